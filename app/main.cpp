@@ -1,1 +1,104 @@
-int main() { return 0; }
+// The desktop game: parses the command line and runs the frame loop.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/app/Clock.h"
+#include "engine/app/Log.h"
+#include "engine/text/Numbers.h"
+
+namespace {
+
+struct CommandLine {
+  std::string assetsDir;
+  std::string dataDir;
+  bool headless = false;
+  double runFor = -1;
+};
+
+void PrintUsage() {
+  std::fprintf(stderr,
+               "usage: university [--assets DIR] [--data DIR] [--headless] [--run-for SECONDS]\n"
+               "  --assets DIR       game content (default: the assets/ next to the build)\n"
+               "  --data DIR         saves and preferences (default: $XDG_DATA_HOME/university)\n"
+               "  --headless         no window and no audio device, on a virtual clock\n"
+               "  --run-for SECONDS  run that much game time, then quit\n");
+}
+
+// Returns false on a bad command line.
+bool Parse(int argc, char** argv, CommandLine& out) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--assets") {
+      if (!value(out.assetsDir)) return false;
+    } else if (arg == "--data") {
+      if (!value(out.dataDir)) return false;
+    } else if (arg == "--headless") {
+      out.headless = true;
+    } else if (arg == "--run-for") {
+      if (!value(text)) return false;
+      auto seconds = engine::text::ParseDouble(text);
+      if (!seconds || *seconds < 0) return false;
+      out.runFor = *seconds;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string DefaultAssetsDir(const char* argv0) {
+  // The executable lives in build/<preset>/; the content sits at the top of the tree.
+  std::error_code ec;
+  auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0);
+  for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+    if (std::filesystem::is_directory(dir / "assets")) return (dir / "assets").string();
+  return "assets";
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/university";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/university";
+  return ".university";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine cl;
+  if (!Parse(argc, argv, cl)) {
+    PrintUsage();
+    return 2;
+  }
+  engine::AppOptions options;
+  options.headless = cl.headless;
+  options.assetsDir = cl.assetsDir.empty() ? DefaultAssetsDir(argv[0]) : cl.assetsDir;
+  options.dataDir = cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  if (ec) {
+    std::fprintf(stderr, "university: cannot create the data directory %s: %s\n", options.dataDir.c_str(),
+                 ec.message().c_str());
+    return 1;
+  }
+  if (cl.headless) {
+    options.clock = std::make_shared<engine::VirtualClock>();
+  }
+
+  engine::App app(std::move(options));
+  if (cl.runFor >= 0)
+    app.RunFor(cl.runFor);
+  else
+    app.Run();
+  return 0;
+}

@@ -1,0 +1,137 @@
+#include "engine/app/App.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/app/Log.h"
+#include "engine/app/Time.h"
+
+namespace engine {
+
+namespace {
+App* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 10;  // after a stall, drop time rather than spiral
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {
+  if (!options_.clock) {
+    options_.clock = std::make_shared<SteadyClock>();
+    realClock_ = true;
+  }
+  if (!options_.wallClock) options_.wallClock = std::make_shared<SystemWallClock>();
+  if (options_.targetFrameRate <= 0) options_.targetFrameRate = 30;
+  Time::Reset();
+  g_current = this;
+}
+
+App::~App() {
+  Shutdown();
+  // Services go after the scene: components may use them in their destroy hooks.
+  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
+  services_.clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+App& App::Current() { return *g_current; }
+bool App::HasCurrent() { return g_current != nullptr; }
+
+int App::AddSystem(Phase phase, std::function<void()> fn) {
+  systems_.push_back({++nextSystemId_, phase, std::move(fn)});
+  return nextSystemId_;
+}
+
+void App::RemoveSystem(int id) {
+  std::erase_if(systems_, [id](const System& s) { return s.id == id; });
+}
+
+void App::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+
+void App::AddExitHook(std::function<void()> fn) { exitHooks_.push_back(std::move(fn)); }
+
+void App::RunPhase(Phase phase) {
+  std::vector<std::function<void()>> run;
+  for (auto& s : systems_)
+    if (s.phase == phase) run.push_back(s.fn);
+  for (auto& fn : run) fn();
+}
+
+void App::RunFixedSteps() {
+  fixedAccumulator_ += Time::unscaledDeltaTime() * Time::timeScale();
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-9 >= Time::kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= Time::kFixedDeltaTime;
+    ++steps;
+    Time::BeginFixedStep();
+    scene_.FixedUpdate();
+    RunPhase(Phase::AfterFixedStep);
+  }
+  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
+  Time::EndFixedSteps();
+}
+
+void App::RunPosted() {
+  // Completions posted while these run wait for the next frame.
+  auto batch = std::move(posted_);
+  posted_.clear();
+  for (auto& fn : batch) fn();
+}
+
+void App::Frame(double unscaledDt) {
+  if (shutDown_) return;
+  // Virtual clocks (headless runs, tests) move with the frames they time.
+  if (auto* v = dynamic_cast<VirtualClock*>(options_.clock.get())) v->Advance(unscaledDt);
+  if (auto* w = dynamic_cast<VirtualWallClock*>(options_.wallClock.get()))
+    w->AdvanceMs(static_cast<int64_t>(unscaledDt * 1000.0 + 0.5));
+  Time::BeginFrame(static_cast<float>(unscaledDt));
+  RunPhase(Phase::Input);
+  RunFixedSteps();
+  scene_.Update();
+  coroutines_.Tick(Time::time(), Time::unscaledTime(), Time::frameCount());
+  timers_.Tick(Time::deltaTime(), Time::unscaledDeltaTime());
+  RunPhase(Phase::AfterUpdate);
+  RunPosted();
+  scene_.FlushDestroyed();
+  RunPhase(Phase::EndOfFrame);
+  RunPhase(Phase::Render);
+}
+
+void App::Run() {
+  double last = clock().NowSeconds();
+  while (!quitRequested_) {
+    double frameStart = clock().NowSeconds();
+    double dt = frameStart - last;
+    last = frameStart;
+    // A debugger pause or a stall must not turn into one huge step.
+    Frame(std::min(dt, 0.25));
+    if (realClock_) {
+      double budget = 1.0 / options_.targetFrameRate;
+      double spent = clock().NowSeconds() - frameStart;
+      if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+    }
+  }
+  Shutdown();
+}
+
+void App::RunFor(double seconds) {
+  double step = 1.0 / options_.targetFrameRate;
+  double elapsed = 0;
+  while (!quitRequested_ && elapsed + 1e-9 < seconds) {
+    Frame(step);
+    elapsed += step;
+  }
+  Quit();
+  Shutdown();
+}
+
+void App::Quit() { quitRequested_ = true; }
+
+void App::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  quitRequested_ = true;
+  auto hooks = std::move(exitHooks_);
+  for (auto& fn : hooks) fn();
+  scene_.DestroyAll();
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject* Scene::Create(std::string name, GameObject* parent) {
+  auto o = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* raw = o.get();
+  raw->parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(o));
+  return raw;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (auto& r : roots_) {
+    if (r->name() != first || r->destroyPending_) continue;
+    return slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
+  }
+  return nullptr;
+}
+
+int Scene::RootIndex(const GameObject* o) const {
+  for (size_t i = 0; i < roots_.size(); ++i)
+    if (roots_[i].get() == o) return static_cast<int>(i);
+  return -1;
+}
+
+std::unique_ptr<GameObject> Scene::CloneTree(const GameObject& src, GameObject* parent, CloneMap& map) {
+  auto copy = std::make_unique<GameObject>(*this, src.name_);
+  copy->parent_ = parent;
+  copy->tag_ = src.tag_;
+  copy->activeSelf_ = src.activeSelf_;
+  copy->transform_.CopyValuesFrom(src.transform_);
+  map[&src] = copy.get();
+  for (auto& c : src.components_) {
+    if (c->destroyed_) continue;
+    if (auto cc = c->Clone()) {
+      cc->gameObject_ = copy.get();
+      map[c.get()] = cc.get();
+      copy->components_.push_back(std::move(cc));
+    }
+  }
+  for (auto& ch : src.children_)
+    if (!ch->destroyPending_) copy->children_.push_back(CloneTree(*ch, copy.get(), map));
+  return copy;
+}
+
+void Scene::RemapTree(GameObject& copy, const CloneMap& map) {
+  for (auto& c : copy.components_) c->RemapReferences(map);
+  for (auto& ch : copy.children_) RemapTree(*ch, map);
+}
+
+GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+  CloneMap map;
+  auto copy = CloneTree(original, parent, map);
+  GameObject* raw = copy.get();
+  (parent ? parent->children_ : roots_).push_back(std::move(copy));
+  if (worldPositionStays) raw->transform().SetPosition(original.transform().position());
+  RemapTree(*raw, map);
+  // The copy's hooks run as if its components had just been added.
+  if (raw->activeInHierarchy()) raw->PropagateActivation(true);
+  return raw;
+}
+
+void Scene::MarkDestroyed(GameObject& o) {
+  o.destroyPending_ = true;
+  for (auto& ch : o.children_) MarkDestroyed(*ch);
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (!object || object->destroyPending_) return;
+  MarkDestroyed(*object);
+  pendingObjects_.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+  if (!component || component->destroyPending_) return;
+  component->destroyPending_ = true;
+  pendingComponents_.push_back(component);
+}
+
+void Scene::RunDestroyHooks(GameObject& o) {
+  bool active = o.activeInHierarchy();
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component* c = o.components_[i].get();
+    if (c->destroyed_) continue;
+    if (active) c->RunDisable();
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
+  }
+  for (size_t i = 0; i < o.children_.size(); ++i) RunDestroyHooks(*o.children_[i]);
+}
+
+std::unique_ptr<GameObject> Scene::Detach(GameObject& o) {
+  auto& list = o.parent_ ? o.parent_->children_ : roots_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &o; });
+  if (it == list.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  list.erase(it);
+  return owned;
+}
+
+void Scene::FlushDestroyed() {
+  // OnDestroy hooks may destroy more; loop until nothing is pending.
+  while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+    auto components = std::move(pendingComponents_);
+    pendingComponents_.clear();
+    for (auto& ref : components) {
+      Component* c = ref.get();
+      if (!c) continue;
+      GameObject* owner = c->gameObject_;
+      if (!c->destroyed_) {
+        if (owner->activeInHierarchy()) c->RunDisable();
+        c->destroyed_ = true;
+        if (c->awoken_) c->OnDestroy();
+      }
+      auto& list = owner->components_;
+      list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
+    }
+    auto objects = std::move(pendingObjects_);
+    pendingObjects_.clear();
+    for (auto& ref : objects) {
+      GameObject* o = ref.get();
+      if (!o) continue;  // already gone with a destroyed ancestor
+      RunDestroyHooks(*o);
+      std::unique_ptr<GameObject> owned = Detach(*o);
+      owned.reset();
+    }
+  }
+}
+
+void Scene::DestroyAll() {
+  for (auto& r : roots_) Destroy(r.get());
+  FlushDestroyed();
+}
+
+template <class F>
+void Scene::ForEachActiveComponent(F&& f) {
+  // Walk a snapshot of refs: hooks may add, move or destroy objects.
+  std::vector<Ref<Component>> list;
+  std::vector<GameObject*> stack;
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeSelf_ || o->destroyPending_) continue;
+    for (auto& c : o->components_) list.push_back(c.get());
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+  }
+  for (auto& ref : list) {
+    Component* c = ref.get();
+    if (c && !c->destroyPending_ && c->isActiveAndEnabled()) f(*c);
+  }
+}
+
+void Scene::Update() {
+  ForEachActiveComponent([](Component& c) {
+    if (!c.started_) {
+      c.started_ = true;
+      c.Start();
+      if (!c.isActiveAndEnabled()) return;
+    }
+    c.Update();
+  });
+}
+
+void Scene::FixedUpdate() {
+  ForEachActiveComponent([](Component& c) {
+    if (c.started_) c.FixedUpdate();
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/tasks/Timers.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+constexpr double kTimeSlack = 1e-9;
+constexpr int kMaxTicksPerFrame = 64;  // a long frame catches up, but not without bound
+}
+
+uint64_t Timers::Add(Entry e) {
+  e.id = ++nextId_;
+  if (e.options.owner) {
+    e.owner = e.options.owner;
+    e.ownerDeactivations = e.options.owner->gameObject()->deactivationCount();
+  }
+  entries_.push_back(std::move(e));
+  return nextId_;
+}
+
+Timers::Entry* Timers::Find(uint64_t id) {
+  for (auto& e : entries_)
+    if (e.id == id) return &e;
+  return nullptr;
+}
+
+void Timers::Start(const std::string& name, TimerOptions options, std::function<void()> onTick) {
+  Stop(name);
+  Entry e;
+  e.name = name;
+  e.fn = std::move(onTick);
+  e.ticksLeft = options.repeat;
+  e.untilNext = options.firstDelay < 0 ? options.interval : options.firstDelay;
+  e.options = options;
+  uint64_t id = Add(std::move(e));
+  if (options.firstDelay == 0) {
+    Entry* started = Find(id);
+    std::function<void()> fn = started->fn;
+    started->untilNext = options.interval;
+    if (started->ticksLeft > 0 && --started->ticksLeft == 0) started->stopped = true;
+    fn();
+  }
+}
+
+void Timers::Stop(const std::string& name) {
+  for (auto& e : entries_)
+    if (!e.name.empty() && e.name == name) e.stopped = true;
+}
+
+bool Timers::IsRunning(const std::string& name) const {
+  for (auto& e : entries_)
+    if (e.name == name && !e.stopped && !OwnerGone(e)) return true;
+  return false;
+}
+
+uint64_t Timers::Delay(double seconds, std::function<void()> fn, Component* owner, bool realtime) {
+  Entry e;
+  e.fn = std::move(fn);
+  e.ticksLeft = 1;
+  e.untilNext = seconds;
+  e.options.realtime = realtime;
+  e.options.owner = owner;
+  return Add(std::move(e));
+}
+
+void Timers::Cancel(uint64_t id) {
+  if (Entry* e = Find(id)) e->stopped = true;
+}
+
+void Timers::StopAll(const Component* owner) {
+  for (auto& e : entries_)
+    if (e.options.owner && e.owner.get() == owner) e.stopped = true;
+}
+
+bool Timers::OwnerGone(const Entry& e) const {
+  if (!e.options.owner) return false;
+  Component* c = e.owner.get();
+  if (!c || c->destroyPending()) return true;
+  GameObject* o = c->gameObject();
+  return o->destroyPending() || o->deactivationCount() != e.ownerDeactivations || !o->activeInHierarchy();
+}
+
+void Timers::Tick(float scaledDelta, float unscaledDelta) {
+  // Callbacks may start or stop timers: walk ids of the entries present now.
+  std::vector<uint64_t> ids;
+  ids.reserve(entries_.size());
+  for (auto& e : entries_) ids.push_back(e.id);
+  for (uint64_t id : ids) {
+    Entry* e = Find(id);
+    if (!e || e->stopped) continue;
+    if (OwnerGone(*e)) {
+      e->stopped = true;
+      continue;
+    }
+    e->untilNext -= e->options.realtime ? unscaledDelta : scaledDelta;
+    for (int n = 0; n < kMaxTicksPerFrame; ++n) {
+      e = Find(id);
+      if (!e || e->stopped || e->untilNext > kTimeSlack) break;
+      e->untilNext += e->options.interval > 0 ? e->options.interval : 1e9;
+      if (e->ticksLeft > 0 && --e->ticksLeft == 0) e->stopped = true;
+      std::function<void()> fn = e->fn;  // the entry may move while fn runs
+      fn();
+    }
+  }
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e.stopped; }), entries_.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/app/Clock.h"
+
+namespace engine::testing {
+
+struct HarnessOptions {
+  std::string assetsDir;  // empty: the source tree's assets/
+  int64_t startUtcMs = 1798761600000;  // 2027-01-01 00:00 UTC
+  int utcOffsetMinutes = 480;
+};
+
+// A headless App on virtual clocks with a temporary data directory, stepped by the test.
+class Harness {
+ public:
+  explicit Harness(HarnessOptions options = {});
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  App& app() { return *app_; }
+  VirtualWallClock& wall() { return *wall_; }
+  const std::string& dataDir() const { return dataDir_; }
+
+  static constexpr double kFrame = 1.0 / 30.0;
+  void Step(double dt = kFrame);
+  void RunFor(double seconds, double dt = kFrame);
+  // Steps until pred holds; false when the timeout (game seconds) passes first.
+  bool RunUntil(const std::function<bool()>& pred, double timeoutSeconds = 10, double dt = kFrame);
+
+  GameObject* Find(const std::string& path) { return app_->scene().Find(path); }
+
+ private:
+  std::string dataDir_;
+  std::shared_ptr<VirtualClock> clock_;
+  std::shared_ptr<VirtualWallClock> wall_;
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace engine::testing
