@@ -1,0 +1,58 @@
+#include "engine/random/Random.h"
+
+#include <algorithm>
+#include <random>
+
+namespace engine {
+
+namespace {
+
+std::mt19937_64 SystemSeeded() {
+  std::random_device device;
+  std::seed_seq seed{device(), device(), device(), device()};
+  return std::mt19937_64(seed);
+}
+
+std::mt19937_64& Shared() {
+  static std::mt19937_64 engine = SystemSeeded();
+  return engine;
+}
+
+std::mt19937_64& IdSource() {
+  static std::mt19937_64 engine = SystemSeeded();
+  return engine;
+}
+
+}  // namespace
+
+int Random::Range(int min, int max) {
+  if (max <= min) return min;
+  // 64-bit bounds: max - 1 and the span never overflow, whatever ints the caller passes.
+  std::uniform_int_distribution<int64_t> pick(min, int64_t{max} - 1);
+  return static_cast<int>(pick(Shared()));
+}
+
+float Random::Range(float min, float max) {
+  const double t = Value();
+  const double value = double{min} + (double{max} - double{min}) * t;
+  // Rounding to float may step just past a bound; keep the promise of [min, max].
+  return std::clamp(static_cast<float>(value), std::min(min, max), std::max(min, max));
+}
+
+float Random::Value() {
+  // 2^24 + 1 equally likely steps from 0 to 1: exact in a float, with 1 reachable.
+  constexpr uint64_t kSteps = uint64_t{1} << 24;
+  std::uniform_int_distribution<uint64_t> pick(0, kSteps);
+  return static_cast<float>(pick(Shared())) / static_cast<float>(kSteps);
+}
+
+void Random::Seed(uint64_t seed) { Shared().seed(seed); }
+
+Uuid Random::NewId() {
+  Uuid id{IdSource()(), IdSource()()};
+  id.high = (id.high & ~uint64_t{0xF000}) | 0x4000;                               // version 4
+  id.low = (id.low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;  // RFC 4122 variant
+  return id;
+}
+
+}  // namespace engine

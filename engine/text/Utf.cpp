@@ -1,0 +1,146 @@
+#include "engine/text/Utf.h"
+
+#include <cstdint>
+
+namespace engine::text {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+struct Decoded {
+  char32_t codePoint;
+  size_t length;  // bytes consumed, at least 1
+  bool valid;
+};
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Decodes one character at the start of `text` (not empty). An invalid sequence consumes
+// its maximal valid prefix (at least one byte), the usual replacement practice, so a bad
+// byte never swallows the good characters after it.
+Decoded DecodeOne(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return {lead, 1, true};
+
+  size_t length = 0;
+  char32_t codePoint = 0;
+  // Allowed range of the second byte: it excludes overlong forms, surrogates and > U+10FFFF.
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    codePoint = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    codePoint = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    codePoint = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {kReplacement, 1, false};
+  }
+
+  for (size_t i = 1; i < length; ++i) {
+    if (i >= text.size()) return {kReplacement, i, false};
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool inRange = i == 1 ? (byte >= low && byte <= high) : IsContinuation(byte);
+    if (!inRange) return {kReplacement, i, false};
+    codePoint = (codePoint << 6) | (byte & 0x3F);
+  }
+  return {codePoint, length, true};
+}
+
+size_t Utf16Units(char32_t codePoint) { return codePoint >= 0x10000 ? 2 : 1; }
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+}  // namespace
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+  std::u16string out;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const Decoded d = DecodeOne(utf8);
+    utf8.remove_prefix(d.length);
+    if (d.codePoint >= 0x10000) {
+      const char32_t v = d.codePoint - 0x10000;
+      out += static_cast<char16_t>(0xD800 + (v >> 10));
+      out += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(d.codePoint);
+    }
+  }
+  return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view utf16) {
+  std::string out;
+  out.reserve(utf16.size() * 3);
+  for (size_t i = 0; i < utf16.size(); ++i) {
+    const char16_t unit = utf16[i];
+    if (IsHighSurrogate(unit) && i + 1 < utf16.size() && IsLowSurrogate(utf16[i + 1])) {
+      const char32_t cp = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(utf16[i + 1]) - 0xDC00);
+      AppendUtf8(out, cp);
+      ++i;
+    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+      AppendUtf8(out, kReplacement);
+    } else {
+      AppendUtf8(out, unit);
+    }
+  }
+  return out;
+}
+
+size_t Utf16Length(std::string_view utf8) {
+  size_t units = 0;
+  while (!utf8.empty()) {
+    const Decoded d = DecodeOne(utf8);
+    utf8.remove_prefix(d.length);
+    units += Utf16Units(d.codePoint);
+  }
+  return units;
+}
+
+std::string Utf16Prefix(std::string_view utf8, size_t units) {
+  std::string out;
+  size_t used = 0;
+  while (!utf8.empty()) {
+    const Decoded d = DecodeOne(utf8);
+    const size_t need = Utf16Units(d.codePoint);
+    if (used + need > units) break;
+    used += need;
+    // Valid characters are copied byte for byte; a bad sequence becomes U+FFFD, as in Utf8ToUtf16.
+    if (d.valid) {
+      out.append(utf8.substr(0, d.length));
+    } else {
+      AppendUtf8(out, kReplacement);
+    }
+    utf8.remove_prefix(d.length);
+  }
+  return out;
+}
+
+}  // namespace engine::text

@@ -1,0 +1,56 @@
+#include "engine/text/Utf.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::text {
+namespace {
+
+TEST(UtfTest, SupplementaryCharactersCountTwoUnits) {
+  const std::string mixed = "a大学😀b";
+  EXPECT_EQ(Utf16Length(mixed), 6u);
+  EXPECT_EQ(Utf8ToUtf16(mixed), u"a大学😀b");
+  EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(mixed)), mixed);
+  EXPECT_EQ(Utf16Length(""), 0u);
+}
+
+TEST(UtfTest, InvalidBytesBecomeReplacementCharacters) {
+  struct Case {
+    const char* name;
+    std::string utf8;
+    std::u16string utf16;
+  };
+  const Case cases[] = {
+      {"stray byte", "a\xFF" "b", u"a\uFFFDb"},
+      {"truncated at end", "\xE5\xA4", u"\uFFFD"},
+      {"truncated before ASCII", "\xE5\xA4z", u"\uFFFDz"},
+      {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
+      {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"lone continuation", "\x80大", u"\uFFFD大"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Utf8ToUtf16(c.utf8), c.utf16);
+    EXPECT_EQ(Utf16Length(c.utf8), c.utf16.size());
+  }
+}
+
+TEST(UtfTest, UnpairedSurrogatesBecomeReplacementCharacters) {
+  const std::u16string broken{u'a', char16_t(0xD83D), u'b', char16_t(0xDE00)};
+  EXPECT_EQ(Utf16ToUtf8(broken), "a\uFFFDb\uFFFD");
+}
+
+TEST(UtfTest, PrefixNeverCutsACharacter) {
+  struct Case {
+    size_t units;
+    const char* expected;
+  };
+  const Case cases[] = {{0, ""}, {1, "a"}, {2, "a大"}, {3, "a大"}, {4, "a大😀"}, {5, "a大😀b"}, {99, "a大😀b"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf16Prefix("a大😀b", c.units), c.expected) << c.units;
+  }
+  EXPECT_EQ(Utf16Prefix("\xFF" "ab", 2), "\uFFFD" "a");
+}
+
+}  // namespace
+}  // namespace engine::text
