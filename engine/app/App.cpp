@@ -80,8 +80,12 @@ void App::Frame(double unscaledDt) {
   if (shutDown_) return;
   // Virtual clocks (headless runs, tests) move with the frames they time.
   if (auto* v = dynamic_cast<VirtualClock*>(options_.clock.get())) v->Advance(unscaledDt);
-  if (auto* w = dynamic_cast<VirtualWallClock*>(options_.wallClock.get()))
-    w->AdvanceMs(static_cast<int64_t>(unscaledDt * 1000.0 + 0.5));
+  if (auto* w = dynamic_cast<VirtualWallClock*>(options_.wallClock.get())) {
+    wallCarryMs_ += unscaledDt * 1000.0;  // keep the fraction so long runs do not drift
+    auto whole = static_cast<int64_t>(wallCarryMs_);
+    wallCarryMs_ -= static_cast<double>(whole);
+    w->AdvanceMs(whole);
+  }
   Time::BeginFrame(static_cast<float>(unscaledDt));
   RunPhase(Phase::Input);
   RunFixedSteps();

@@ -114,6 +114,7 @@ class App {
   std::unordered_map<std::type_index, AppService*> services_;
   std::vector<std::unique_ptr<AppService>> serviceOrder_;
   double fixedAccumulator_ = 0;
+  double wallCarryMs_ = 0;
   bool quitRequested_ = false;
   bool shutDown_ = false;
 

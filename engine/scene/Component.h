@@ -50,6 +50,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  friend bool EnsureStarted(Component& c);
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;

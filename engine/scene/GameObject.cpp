@@ -21,11 +21,11 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
-  if (parentActive) PropagateActivation(active);
+  if (parentActive) PropagateActivation(active, true);
 }
 
-void GameObject::PropagateActivation(bool nowActive) {
-  if (!activeSelf_) return;  // this subtree keeps its own inactive state
+void GameObject::PropagateActivation(bool nowActive, bool isRoot) {
+  if (!isRoot && !activeSelf_) return;  // this subtree keeps its own inactive state
   if (!nowActive) deactivations_++;
   // Hooks may add components or children; walk by index over what exists now.
   for (size_t i = 0; i < components_.size(); ++i) {
@@ -36,7 +36,7 @@ void GameObject::PropagateActivation(bool nowActive) {
     else
       c->RunDisable();
   }
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActivation(nowActive);
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActivation(nowActive, false);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
@@ -93,7 +93,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   }
 
   bool nowActive = activeInHierarchy();
-  if (wasActive != nowActive) PropagateActivation(nowActive);
+  if (wasActive != nowActive) PropagateActivation(nowActive, false);
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

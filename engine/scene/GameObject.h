@@ -105,7 +105,7 @@ class GameObject final : public Object {
 
   void AttachComponent(std::unique_ptr<Component> c);
   // Runs enable or disable hooks for the subtree after an activity change.
-  void PropagateActivation(bool nowActive);
+  void PropagateActivation(bool nowActive, bool isRoot);
 };
 
 }  // namespace engine

@@ -63,7 +63,7 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, b
   if (worldPositionStays) raw->transform().SetPosition(original.transform().position());
   RemapTree(*raw, map);
   // The copy's hooks run as if its components had just been added.
-  if (raw->activeInHierarchy()) raw->PropagateActivation(true);
+  if (raw->activeInHierarchy()) raw->PropagateActivation(true, false);
   return raw;
 }
 
@@ -158,20 +158,24 @@ void Scene::ForEachActiveComponent(F&& f) {
   }
 }
 
+// Start runs once, before the component's first step of either kind.
+bool EnsureStarted(Component& c) {
+  if (!c.started_) {
+    c.started_ = true;
+    c.Start();
+  }
+  return c.isActiveAndEnabled() && !c.destroyPending();
+}
+
 void Scene::Update() {
   ForEachActiveComponent([](Component& c) {
-    if (!c.started_) {
-      c.started_ = true;
-      c.Start();
-      if (!c.isActiveAndEnabled()) return;
-    }
-    c.Update();
+    if (EnsureStarted(c)) c.Update();
   });
 }
 
 void Scene::FixedUpdate() {
   ForEachActiveComponent([](Component& c) {
-    if (c.started_) c.FixedUpdate();
+    if (EnsureStarted(c)) c.FixedUpdate();
   });
 }
 
