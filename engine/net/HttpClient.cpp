@@ -124,16 +124,27 @@ void HttpClient::Poll() {
   }
 
   // Callbacks may start or cancel requests, so look each one up again just before it runs.
+  // Should a callback throw, the answers not yet delivered wait for the next Poll().
   std::vector<HttpRequestId> ready;
   ready.swap(finished_);
-  for (HttpRequestId id : ready) {
-    auto it = requests_.find(id);
+  std::size_t next = 0;
+  struct Restore {
+    HttpClient& client;
+    std::vector<HttpRequestId>& ready;
+    std::size_t& next;
+    ~Restore() {
+      client.finished_.insert(client.finished_.begin(), ready.begin() + static_cast<std::ptrdiff_t>(next), ready.end());
+      client.polling_ = false;
+    }
+  } restore{*this, ready, next};
+
+  while (next < ready.size()) {
+    auto it = requests_.find(ready[next++]);
     if (it == requests_.end()) continue;
     std::unique_ptr<Request> request = std::move(it->second);
     requests_.erase(it);
     if (request->done) request->done(request->response);
   }
-  polling_ = false;
 }
 
 void HttpClient::Finish(Request& request, int curlCode) {

@@ -105,15 +105,14 @@ TEST_F(HttpClientTest, SuccessCarriesStatusAndBody) {
 }
 
 TEST_F(HttpClientTest, StatusFrom400IsAnHttpErrorWithItsBody) {
-  const std::pair<long, bool> cases[] = {{204, false}, {399, false}, {400, true}, {404, true}, {500, true}};
+  // 302 arrives as is: redirects are not followed.
+  const std::pair<long, bool> cases[] = {{201, false}, {302, false}, {400, true}, {404, true}, {500, true}};
   for (auto [status, isHttpError] : cases) {
     HttpResponse response = Fetch(server_.Url("/status?code=" + std::to_string(status)));
     EXPECT_FALSE(response.isNetworkError) << status;
     EXPECT_EQ(response.isHttpError, isHttpError) << status;
     EXPECT_EQ(response.status, status);
-    if (status != 204) {
-      EXPECT_EQ(response.body, "status body") << status;
-    }
+    EXPECT_EQ(response.body, "status body") << status;
   }
 }
 
