@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/App.h"
 #include <filesystem>
 #include <string>
 
@@ -10,11 +11,13 @@ namespace engine {
 // Device preferences (volumes, switches, small texts) by key, kept in one JSON file in the data
 // directory. Read once on first use; every change is on disk before the call returns, or it
 // returns false and the old value stays. A damaged file is moved aside and reads as empty.
-class Preferences {
+class Preferences : public AppService {
  public:
   static constexpr const char* kFileName = "preferences.json";
 
   explicit Preferences(std::filesystem::path dataDir);
+  // The App's own, in its data directory: App::Service<Preferences>().
+  explicit Preferences(App& app) : Preferences(app.options().dataDir) {}
 
   // A key that is absent or holds the other kind gives the fallback.
   std::string GetString(const std::string& key, const std::string& fallback = {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/App.h"
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -26,7 +27,7 @@ struct CorruptSave {
 // "<name>.sav". A file is parsed once, on first use; loads are served from memory and return an
 // independent copy. Every change is on disk before the call returns, or it is reported and not
 // made. A file that cannot be parsed is moved aside, reported, and then reads as empty.
-class SaveStore {
+class SaveStore : public AppService {
  public:
   using CorruptHandler = std::function<void(const CorruptSave&)>;
 
@@ -34,6 +35,8 @@ class SaveStore {
   static constexpr const char* kExtension = ".sav";
 
   explicit SaveStore(std::filesystem::path dataDir);
+  // The App's own, in its data directory: App::Service<SaveStore>().
+  explicit SaveStore(App& app) : SaveStore(app.options().dataDir) {}
 
   template <class T>
   SaveStatus Save(const std::string& key, const T& value, const std::string& file = {}) {
