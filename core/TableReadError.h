@@ -1,0 +1,19 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Veltric {
+
+// A configuration cell that cannot be read. Carries the 0-based column so the loader can
+// name table, line and column in one message.
+class TableReadError : public std::runtime_error {
+ public:
+  TableReadError(int column, const std::string& what) : std::runtime_error(what), column_(column) {}
+  int Column() const { return column_; }
+
+ private:
+  int column_;
+};
+
+}  // namespace Veltric
