@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonOptional.h"
+#include "engine/save/JsonOptional.h"
 
 namespace Veltric {
 

@@ -22,28 +22,8 @@
 
 #include <nlohmann/json.hpp>
 
-namespace nlohmann {
+#include "engine/save/JsonOptional.h"
 
-// nlohmann-json 3.11.2 has no std::optional conversion; empty is null.
-template <class T>
-struct adl_serializer<std::optional<T>> {
-  static void to_json(json& j, const std::optional<T>& value) {
-    if (value) {
-      j = *value;
-    } else {
-      j = nullptr;
-    }
-  }
-  static void from_json(const json& j, std::optional<T>& value) {
-    if (j.is_null()) {
-      value.reset();
-    } else {
-      value = j.get<T>();
-    }
-  }
-};
-
-}  // namespace nlohmann
 
 namespace engine {
 

@@ -4,10 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-// Saved records hold optional parts ("a material or none"); none is stored as null.
+// Optional values in saved records: empty is stored as null.
 namespace nlohmann {
 
-template <typename T>
+// nlohmann-json 3.11.2 has no std::optional conversion; empty is null.
+template <class T>
 struct adl_serializer<std::optional<T>> {
   static void to_json(json& j, const std::optional<T>& value) {
     if (value) {
