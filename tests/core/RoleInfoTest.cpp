@@ -11,13 +11,20 @@
 #include "campus/DayTaskRecords.h"
 #include "campus/SummerRecords.h"
 #include "core/GameManager.h"
+#include "engine/save/SaveStore.h"
+#include "tests/engine/save/TempDir.h"
 
 namespace Veltric {
 namespace {
 
+// Through the save library and back from disk with a fresh store, as a slot is reopened.
 template <class T>
 T RoundTrip(const T& value) {
-  return nlohmann::json::parse(nlohmann::json(value).dump()).get<T>();
+  engine::testing::TempDir dir;
+  EXPECT_TRUE(engine::SaveStore(dir.path()).Save("value", value, "university1"));
+  auto loaded = engine::SaveStore(dir.path()).Load<T>("value", "university1");
+  EXPECT_TRUE(loaded.ok()) << loaded.error();
+  return loaded.ok() ? loaded.value() : T{};
 }
 
 TEST(RoleInfo, FreshRecordHasEmptyListsAndZeroes) {
