@@ -1,0 +1,82 @@
+// One save of a ~100 KB document through the save store against a plain write+fsync of the
+// same bytes. The "ratio" counter is save time / plain write time, measured in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/save/SaveStore.h"
+
+namespace {
+
+struct Entry {
+  int id = 0;
+  int month = 0;
+  std::string text;
+  std::vector<int> values;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE(Entry, id, month, text, values)
+};
+
+// About 100 KB once written: a history log, the game's largest kind of saved value.
+std::vector<Entry> HundredKilobytes() {
+  std::vector<Entry> entries;
+  for (int i = 0; i < 1000; ++i) {
+    entries.push_back({i, i % 12 + 1, "第" + std::to_string(i) + "回合：学习成绩提高了一点", {i, i * 2, i * 3, 7, 8}});
+  }
+  return entries;
+}
+
+void PlainWriteAndSync(const std::filesystem::path& path, const std::string& bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+      ::fsync(fd) != 0) {
+    std::abort();
+  }
+  ::close(fd);
+}
+
+void BM_SaveVersusPlainWrite(benchmark::State& state) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "university-bench-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) std::abort();
+  const std::filesystem::path dir = pattern;
+  engine::SaveStore store(dir);
+  const std::vector<Entry> entries = HundredKilobytes();
+  if (!store.Save("history", entries, "university1")) std::abort();
+  const std::string bytes = [&] {
+    std::string text;
+    std::FILE* file = std::fopen(store.PathOf("university1").c_str(), "rb");
+    char buffer[4096];
+    for (size_t n; file && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+    if (file) std::fclose(file);
+    return text;
+  }();
+
+  using Clock = std::chrono::steady_clock;
+  Clock::duration saving{}, writing{};
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    if (!store.Save("history", entries, "university1")) std::abort();
+    Clock::time_point middle = Clock::now();
+    PlainWriteAndSync(dir / "plain.bin", bytes);
+    writing += Clock::now() - middle;
+    saving += middle - start;
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.counters["save_us"] = std::chrono::duration<double, std::micro>(saving).count() / iterations;
+  state.counters["plain_us"] = std::chrono::duration<double, std::micro>(writing).count() / iterations;
+  state.counters["ratio"] = std::chrono::duration<double>(saving) / std::chrono::duration<double>(writing);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveVersusPlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
