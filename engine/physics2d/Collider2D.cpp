@@ -40,9 +40,12 @@ bool Collider2D::Participates() const {
   return true;
 }
 
-void Collider2D::Awake() { App::Current().Service<Physics2D>().Register(this); }
+void Collider2D::Awake() {
+  if (App::HasCurrent()) App::Current().Service<Physics2D>().Register(this);
+}
 
 void Collider2D::OnDestroy() {
+  if (!App::HasCurrent()) return;
   if (auto* world = App::Current().FindService<Physics2D>()) world->Unregister(this);
 }
 
