@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct SkeletonAnimation {
+  std::string name;
+  float duration = 0;               // seconds of one play
+  std::vector<std::string> frames;  // sprite names shown in equal shares of the duration; may be empty
+};
+
+// Skeleton data of our own format, from the skeleton.json of an animation folder:
+//   { "animations": [ { "name": "idle", "duration": 1.0, "frames": ["idle_0", "idle_1"] } ] }
+class SkeletonData {
+ public:
+  // Null with a message naming the fault for text that is not such a document.
+  static std::optional<SkeletonData> Parse(std::string_view json, std::string& error);
+
+  const SkeletonAnimation* Find(std::string_view name) const;
+  const std::vector<SkeletonAnimation>& animations() const { return animations_; }
+  void Add(SkeletonAnimation animation) { animations_.push_back(std::move(animation)); }
+
+ private:
+  std::vector<SkeletonAnimation> animations_;
+};
+
+}  // namespace engine
