@@ -6,7 +6,7 @@
 #include "engine/app/Log.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/prefs/AppPreferences.h"
+#include "engine/prefs/Preferences.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ std::unique_ptr<AudioBackend> DeviceOrSilent(const App& app) {
 }  // namespace
 
 AudioPlayer::AudioPlayer(App& app)
-    : AudioPlayer(DeviceOrSilent(app), &app.Service<AppPreferences>().prefs()) {}
+    : AudioPlayer(DeviceOrSilent(app), &app.Service<Preferences>()) {}
 
 AudioPlayer::AudioPlayer(std::unique_ptr<AudioBackend> backend, Preferences* prefs)
     : backend_(std::move(backend)), prefs_(prefs) {

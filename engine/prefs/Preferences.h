@@ -16,7 +16,8 @@ class Preferences : public AppService {
   static constexpr const char* kFileName = "preferences.json";
 
   explicit Preferences(std::filesystem::path dataDir);
-  // The App's own, in its data directory: App::Service<Preferences>().
+  // The App's one, in its data directory: App::Service<Preferences>(). Use only this one: a second
+  // object on the same file would write its older copy over the first one's changes.
   explicit Preferences(App& app) : Preferences(app.options().dataDir) {}
 
   // A key that is absent or holds the other kind gives the fallback.

@@ -11,7 +11,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/prefs/AppPreferences.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/testing/Harness.h"
 
@@ -121,7 +121,7 @@ TEST(AudioPlayerTest, KeepsVolumesAndSwitchesInThePreferences) {
   player.SetVolume(AudioChannel::Voice, 0.0f);
   player.SetOn(AudioChannel::Sound, false);
   // Another key of the game survives the player's writes.
-  engine::AppPreferences::Get().SetString("universityUserId", "u1");
+  engine::App::Current().Service<engine::Preferences>().SetString("universityUserId", "u1");
   player.SetVolume(AudioChannel::Music, 0.5f);
 
   // The next start (a fresh read of the file) has them back.
