@@ -6,9 +6,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -151,6 +153,30 @@ void RegisterAll() {
     e->ignoreLayout = Layout::Read<bool>(p, "ignoreLayout", false);
     e->preferredWidth = Layout::Read<float>(p, "preferredWidth", -1);
     e->preferredHeight = Layout::Read<float>(p, "preferredHeight", -1);
+  });
+  ComponentRegistry::Register("ScrollRect", [](GameObject& o, const json& p, LayoutContext& ctx) {
+    auto* s = o.AddComponent<ScrollRect>();
+    s->horizontal = Layout::Read<bool>(p, "horizontal", true);
+    s->vertical = Layout::Read<bool>(p, "vertical", true);
+    Ref<ScrollRect> self(s);
+    Link<Component>(p, "content", ctx, [self](Component*, GameObject* target) {
+      if (self) self->content = target;
+    });
+    Link<Component>(p, "viewport", ctx, [self](Component*, GameObject* target) {
+      if (self) self->viewport = target;
+    });
+  });
+  ComponentRegistry::Register("InputField", [](GameObject& o, const json& p, LayoutContext& ctx) {
+    auto* f = o.AddComponent<InputField>();
+    ReadSelectable(*f, p, ctx);
+    f->characterLimit = Layout::Read<int>(p, "characterLimit", 0);
+    Ref<InputField> self(f);
+    Link<Text>(p, "textComponent", ctx, [self](Text* t, GameObject*) {
+      if (self) self->textComponent = t;
+    });
+    Link<Component>(p, "placeholder", ctx, [self](Component*, GameObject* target) {
+      if (self) self->placeholder = target;
+    });
   });
   ComponentRegistry::Register("EventTrigger", [](GameObject& o, const json&, LayoutContext&) { o.AddComponent<EventTrigger>(); });
 }
