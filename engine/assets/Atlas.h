@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Sprite.h"
+
+namespace engine {
+
+// A folder "Atlas/<name>/" of PNG pictures, one sprite each, loaded on first request.
+class Atlas {
+ public:
+  Atlas(std::string name, std::string directory) : name_(std::move(name)), directory_(std::move(directory)) {}
+
+  const std::string& name() const { return name_; }
+  // The sprite of that name, or null when the folder has no readable picture of it.
+  std::shared_ptr<Sprite> Find(const std::string& spriteName);
+
+ private:
+  std::string name_;
+  std::string directory_;
+  std::map<std::string, std::shared_ptr<Sprite>> sprites_;  // misses are kept as null
+};
+
+}  // namespace engine
