@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "campus/DayTaskRecords.h"
 #include "core/EventsStory.h"
 #include "core/FileSaveConstKey.h"
 #include "core/GameManager.h"
@@ -67,6 +68,13 @@ class RulesTest : public ::testing::Test {
     item.ReadData(row);
     Gm().itemDataList.push_back(item);
     return Gm().itemDataList.back();
+  }
+  static void SetQuests(std::vector<DayTaskInfo> quests) { ToolsUtil::SaveData(K::save_keyDayTaskInfo, quests); }
+  // Progress of one of today's quests; -1 when it is not among them.
+  static int QuestProgress(int taskId) {
+    for (const DayTaskInfo& t : ToolsUtil::LoadData<std::vector<DayTaskInfo>>(K::save_keyDayTaskInfo))
+      if (t.taskId == taskId) return t.taskPro;
+    return -1;
   }
   static void SetStatuses(std::map<int, int> statuses) { ToolsUtil::SaveData(K::save_keyPlayerStatues, statuses); }
 
