@@ -123,12 +123,13 @@ std::string BagManager::GetPorp(const BagConfigData& config, bool checkTurn) con
   std::string text;
   for (size_t i = 0; i < config.prop.size(); ++i) {
     const std::optional<int> v = ParseCellInt(config.prop[i]);
-    const std::optional<int> n = i < config.effect.size() ? ParseCellInt(config.effect[i]) : std::nullopt;
+    const std::optional<int> n = ParseCellInt(i < config.effect.size() ? config.effect[i] : std::string());
     if (!v || !n) {
       engine::Log::Error("item ", config.ID, ": effect pair ", i + 1, " is not a pair of whole numbers");
       continue;
     }
-    const std::string value = (*n >= 0 ? "+" : "") + std::to_string(*n);
+    std::string value = engine::text::FormatInt(*n);
+    if (*n >= 0) value.insert(value.begin(), '+');
     for (const EffectPiece& piece : kPieces)
       if (piece.id == *v) text += engine::text::Format(perTurn ? piece.perTurn : piece.once, value);
   }

@@ -55,7 +55,7 @@ void ToolsUtil::CheckItemAddProp(const BagConfigData& item, bool reduce) {
   for (size_t i = 0; i < item.prop.size(); ++i) {
     RoleInfo role = LoadRole();
     const std::optional<int> id = ParseCellInt(item.prop[i]);
-    const std::optional<int> b = i < item.effect.size() ? ParseCellInt(item.effect[i]) : std::nullopt;
+    const std::optional<int> b = ParseCellInt(i < item.effect.size() ? item.effect[i] : std::string());
     if (!id || !b) {
       engine::Log::Error("item ", item.ID, ": effect pair ", i + 1, " is not a pair of whole numbers; the rest is skipped");
       return;
