@@ -56,6 +56,8 @@ struct ITextInputHandler {
 // Turns pointer, wheel, key and text input into UI events. The platform (SDL window) or the test
 // harness calls the input functions during the frame's input phase; each is handled at once.
 // Positions are canvas pixels: origin bottom-left, y up (the window's pixels, flipped from SDL's).
+// Pointer ids: negative for the mouse (hover stays after a release), 0 and up for touches and the
+// harness (a lifted finger leaves what it was over).
 class EventSystem : public AppService {
  public:
   explicit EventSystem(App& app);

@@ -5,6 +5,7 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/Math.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine {
@@ -54,9 +55,12 @@ class UiRoot : public AppService {
   int systemId_ = 0;
   DrawList drawList_;
   std::vector<Overlay> overlays_;
+  Scene overlayScene_;  // labels of the overlay, outside the game's scene
+  std::vector<GameObject*> overlayObjects_;
 
   GameObject* EnsureRoot();
   void ApplyScale();
+  void DrawOverlays();
 };
 
 }  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the engine's widgets with the component registry (once; idempotent).
+void RegisterBuiltinComponents();
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "engine/ui/EventSystem.h"
+
+#include <cmath>
+
+#include "engine/app/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+
+namespace engine {
+
+namespace {
+
+// Calls fn on every enabled handler of the first object, from start upwards, that has one.
+template <class H, class F>
+GameObject* ExecuteHierarchy(GameObject* start, F&& fn) {
+  for (GameObject* o = start; o; o = o->parent()) {
+    std::vector<H*> handlers;
+    for (H* h : o->GetComponents<H>()) {
+      auto* c = dynamic_cast<Component*>(h);
+      if (c && c->isActiveAndEnabled()) handlers.push_back(h);
+    }
+    if (handlers.empty()) continue;
+    Ref<GameObject> keep(o);
+    for (H* h : handlers) {
+      if (!keep) break;
+      fn(*h);
+    }
+    return o;
+  }
+  return nullptr;
+}
+
+template <class H>
+GameObject* FindHandler(GameObject* start) {
+  for (GameObject* o = start; o; o = o->parent())
+    for (H* h : o->GetComponents<H>())
+      if (auto* c = dynamic_cast<Component*>(h); c && c->isActiveAndEnabled()) return o;
+  return nullptr;
+}
+
+void CollectHits(GameObject& o, Vec2 p, bool blocked, std::vector<GameObject*>& hits) {
+  if (!o.activeSelf() || o.destroyPending()) return;
+  for (auto* g : o.GetComponents<CanvasGroup>())
+    if (g->enabled() && !g->blocksRaycasts) blocked = true;
+  bool clips = false;
+  if (auto* m = o.GetComponent<Mask>(); m && m->enabled()) clips = true;
+  if (auto* m = o.GetComponent<RectMask2D>(); m && m->enabled()) clips = true;
+  bool inside = o.transform().ContainsScreenPoint(p);
+  if (!blocked) {
+    for (Graphic* g : o.GetComponents<Graphic>())
+      if (g->enabled() && g->raycastTarget && g->Raycast(p)) {
+        hits.push_back(&o);
+        break;
+      }
+  }
+  if (clips && !inside) return;  // nothing masked away can be hit
+  for (size_t i = 0; i < o.childCount(); ++i) CollectHits(*o.child(i), p, blocked, hits);
+}
+
+}  // namespace
+
+EventSystem::EventSystem(App& app) : app_(app) {}
+
+std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) const {
+  std::vector<GameObject*> hits;
+  Scene& scene = app_.scene();
+  for (size_t i = 0; i < scene.rootCount(); ++i) CollectHits(*scene.root(i), screen, false, hits);
+  return {hits.rbegin(), hits.rend()};  // drawn last is on top
+}
+
+GameObject* EventSystem::RaycastTop(Vec2 screen) const {
+  auto hits = RaycastAll(screen);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+bool EventSystem::IsPointerOverUI() const {
+  for (auto& [id, p] : pointers_)
+    if (IsPointerOverUI(id)) return true;
+  return false;
+}
+
+bool EventSystem::IsPointerOverUI(int pointerId) const {
+  auto it = pointers_.find(pointerId);
+  return it != pointers_.end() && (it->second.pressed || pointerId < 0) && RaycastTop(it->second.data.position) != nullptr;
+}
+
+GameObject* EventSystem::currentSelected() const { return selected_.get(); }
+
+void EventSystem::SetSelected(GameObject* object) {
+  if (selected_.get() == object) return;
+  GameObject* old = selected_.get();
+  selected_ = object;
+  if (old) ExecuteHierarchy<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+  if (object && selected_.get() == object) ExecuteHierarchy<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::UpdateHover(PointerState& p, GameObject* hit) {
+  if (p.enter.get() == hit) return;
+  // Exit the old chain up to the common ancestor, enter the new one (as hover works in UI toolkits).
+  GameObject* old = p.enter.get();
+  p.enter = hit;
+  p.data.pointerEnter = hit;
+  for (GameObject* o = old; o && !(hit && (hit == o || hit->IsChildOf(o))); o = o->parent())
+    for (auto* h : o->GetComponents<IPointerExitHandler>()) h->OnPointerExit(p.data);
+  for (GameObject* o = hit; o && !(old && (old == o || old->IsChildOf(o))); o = o->parent())
+    for (auto* h : o->GetComponents<IPointerEnterHandler>()) h->OnPointerEnter(p.data);
+}
+
+void EventSystem::PointerDown(int pointerId, Vec2 screen) {
+  PointerState& p = pointers_[pointerId];
+  p.data.pointerId = pointerId;
+  p.data.delta = {0, 0};
+  p.data.position = p.data.pressPosition = screen;
+  p.data.dragging = false;
+  GameObject* hit = RaycastTop(screen);
+  UpdateHover(p, hit);
+  p.pressed = true;
+  p.data.rawPointerPress = hit;
+
+  // The selection follows the press: a selectable takes it, empty space clears it.
+  SetSelected(FindHandler<ISelectHandler>(hit));
+
+  GameObject* press = FindHandler<IPointerDownHandler>(hit);
+  if (!press) press = FindHandler<IPointerClickHandler>(hit);
+  double now = Time::unscaledTime();
+  if (press && press == p.lastClickObject.get() && now - p.lastClickTime < kDoubleClickTime) ++p.data.clickCount;
+  else p.data.clickCount = 1;
+  p.lastClickTime = now;
+  p.lastClickObject = press;
+  p.press = press;
+  p.data.pointerPress = press;
+  ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
+  p.drag = FindHandler<IDragHandler>(hit);
+  p.data.pointerDrag = p.drag.get();
+}
+
+void EventSystem::PointerMove(int pointerId, Vec2 screen) {
+  PointerState& p = pointers_[pointerId];
+  p.data.pointerId = pointerId;
+  p.data.delta = screen - p.data.position;
+  p.data.position = screen;
+  UpdateHover(p, RaycastTop(screen));
+  if (!p.pressed || !p.drag) return;
+  if (!p.data.dragging) {
+    Vec2 moved = screen - p.data.pressPosition;
+    if (std::hypot(moved.x, moved.y) < kDragThreshold) return;
+    p.data.dragging = true;
+    if (GameObject* d = p.drag.get())
+      for (auto* h : d->GetComponents<IBeginDragHandler>()) h->OnBeginDrag(p.data);
+    // A drag that another object handles cancels the press: no click at release.
+    if (p.press && p.press.get() != p.drag.get()) {
+      if (GameObject* pr = p.press.get())
+        for (auto* h : pr->GetComponents<IPointerUpHandler>()) h->OnPointerUp(p.data);
+      p.press = nullptr;
+      p.data.pointerPress = nullptr;
+    }
+  }
+  if (GameObject* d = p.drag.get())
+    for (auto* h : d->GetComponents<IDragHandler>()) h->OnDrag(p.data);
+}
+
+void EventSystem::PointerUp(int pointerId, Vec2 screen) {
+  PointerState& p = pointers_[pointerId];
+  if (!p.pressed) return;
+  p.data.delta = screen - p.data.position;
+  p.data.position = screen;
+  p.pressed = false;
+  GameObject* hit = RaycastTop(screen);
+  if (GameObject* pr = p.press.get()) {
+    for (auto* h : pr->GetComponents<IPointerUpHandler>()) h->OnPointerUp(p.data);
+    if (p.press && FindHandler<IPointerClickHandler>(hit) == p.press.get())
+      for (auto* h : p.press->GetComponents<IPointerClickHandler>()) h->OnPointerClick(p.data);
+  }
+  if (p.data.dragging)
+    if (GameObject* d = p.drag.get())
+      for (auto* h : d->GetComponents<IEndDragHandler>()) h->OnEndDrag(p.data);
+  p.data.dragging = false;
+  p.press = nullptr;
+  p.drag = nullptr;
+  p.data.pointerPress = p.data.pointerDrag = nullptr;
+  if (pointerId >= 0) UpdateHover(p, nullptr);  // a lifted finger leaves
+  else UpdateHover(p, hit);
+}
+
+void EventSystem::Wheel(Vec2 screen, Vec2 delta) {
+  PointerEventData data;
+  data.pointerId = -1;
+  data.position = screen;
+  data.scrollDelta = delta;
+  ExecuteHierarchy<IScrollHandler>(RaycastTop(screen), [&](IScrollHandler& h) { h.OnScroll(data); });
+}
+
+void EventSystem::TextInput(const std::string& utf8) {
+  if (GameObject* s = selected_.get())
+    for (auto* h : s->GetComponents<ITextInputHandler>()) h->OnTextInput(utf8);
+}
+
+void EventSystem::KeyPress(Key key) {
+  if (GameObject* s = selected_.get())
+    for (auto* h : s->GetComponents<ITextInputHandler>()) h->OnKey(key);
+}
+
+bool EventSystem::RectangleContainsScreenPoint(const GameObject& rect, Vec2 screen) {
+  return rect.transform().ContainsScreenPoint(screen);
+}
+
+bool EventSystem::ScreenPointToLocalPointInRectangle(const GameObject& rect, Vec2 screen, Vec2& local) {
+  local = rect.transform().ScreenToLocal(screen);
+  return true;
+}
+
+}  // namespace engine

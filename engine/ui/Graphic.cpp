@@ -1,0 +1,34 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Color Graphic::drawColor() const {
+  return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
+}
+
+std::vector<UIVertex> Graphic::BuildMesh() {
+  std::vector<UIVertex> quads;
+  OnPopulateMesh(quads);
+  for (IMeshModifier* m : gameObject()->GetComponents<IMeshModifier>()) {
+    auto* c = dynamic_cast<Component*>(m);
+    if (c && !c->enabled()) continue;
+    m->ModifyMesh(quads);
+  }
+  return quads;
+}
+
+bool Graphic::Raycast(Vec2 screen) const { return transform().ContainsScreenPoint(screen); }
+
+void Graphic::OnPopulateMesh(std::vector<UIVertex>& quads) { AddQuad(quads, transform().rect(), {0, 0, 1, 1}, drawColor()); }
+
+void Graphic::AddQuad(std::vector<UIVertex>& quads, Rect p, Rect uv, Color c) const {
+  // uv rects have v = 0 at the top row, positions y up: the bottom edge samples uv.y + height.
+  quads.push_back({{p.x, p.y}, {uv.x, uv.y + uv.height}, c});
+  quads.push_back({{p.x, p.y + p.height}, {uv.x, uv.y}, c});
+  quads.push_back({{p.x + p.width, p.y + p.height}, {uv.x + uv.width, uv.y}, c});
+  quads.push_back({{p.x + p.width, p.y}, {uv.x + uv.width, uv.y + uv.height}, c});
+}
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/scene/GameObject.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/Font.h"
+
+namespace engine {
+
+namespace {
+
+struct Char {
+  char16_t unit = 0;
+  char32_t codepoint = 0;  // 0 for the second unit of a pair and for tag characters
+  bool tag = false;
+  Color color;
+};
+
+bool ParseHex(std::u16string_view s, Color& out) {
+  if (s.size() != 6 && s.size() != 8) return false;
+  unsigned long v[4] = {0, 0, 0, 255};
+  for (size_t i = 0; i < s.size() / 2; ++i) {
+    char buf[3] = {static_cast<char>(s[i * 2]), static_cast<char>(s[i * 2 + 1]), 0};
+    char* end = nullptr;
+    v[i] = std::strtoul(buf, &end, 16);
+    if (end != buf + 2) return false;
+  }
+  out = {v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
+  return true;
+}
+
+// Splits the text into units with the colour each one shows in.
+std::vector<Char> Parse(const std::string& text, Color base, bool rich) {
+  std::u16string u = text::Utf8ToUtf16(text);
+  std::vector<Char> out;
+  std::vector<Color> stack{base};
+  for (size_t i = 0; i < u.size(); ++i) {
+    if (rich && u[i] == u'<') {
+      size_t close = u.find(u'>', i);
+      if (close != std::u16string::npos) {
+        std::u16string_view tag(u.data() + i + 1, close - i - 1);
+        bool known = false;
+        Color c;
+        if (tag.starts_with(u"color=#") && ParseHex(tag.substr(7), c)) {
+          stack.push_back(c);
+          known = true;
+        } else if (tag == u"/color") {
+          if (stack.size() > 1) stack.pop_back();
+          known = true;
+        }
+        if (known) {
+          for (size_t k = i; k <= close; ++k) out.push_back({u[k], 0, true, stack.back()});
+          i = close;
+          continue;
+        }
+      }
+    }
+    Char ch{u[i], u[i], false, stack.back()};
+    if (u[i] >= 0xD800 && u[i] < 0xDC00 && i + 1 < u.size() && u[i + 1] >= 0xDC00 && u[i + 1] < 0xE000) {
+      ch.codepoint = 0x10000 + ((static_cast<char32_t>(u[i]) - 0xD800) << 10) + (u[i + 1] - 0xDC00);
+      out.push_back(ch);
+      out.push_back({u[++i], 0, true, stack.back()});
+      continue;
+    }
+    out.push_back(ch);
+  }
+  return out;
+}
+
+}  // namespace
+
+struct Text::Layout {
+  std::vector<Char> chars;
+  std::vector<float> penX;      // per char, within its line
+  std::vector<int> lineOf;      // per char
+  std::vector<float> lineWidth;
+  float lineHeight = 0;
+  float height() const { return lineHeight * static_cast<float>(lineWidth.size()); }
+};
+
+std::shared_ptr<Texture> Text::mainTexture() const { return Font::Default().atlas(); }
+
+Text::Layout Text::Arrange(float maxWidth, bool wrapLines) {
+  Font& font = Font::Default();
+  Layout l;
+  l.chars = Parse(text_, drawColor(), richText);
+  l.lineHeight = font.LineHeight(fontSize) * lineSpacing;
+  l.penX.resize(l.chars.size());
+  l.lineOf.resize(l.chars.size());
+  l.lineWidth.push_back(0);
+  size_t lineStart = 0;
+  float pen = 0;
+  auto advance = [&](const Char& c) { return c.codepoint && c.codepoint != U'\n' ? font.GetGlyph(c.codepoint, fontSize).advance : 0.0f; };
+  for (size_t i = 0; i < l.chars.size(); ++i) {
+    const Char& c = l.chars[i];
+    if (c.codepoint == U'\n') {
+      l.penX[i] = pen;
+      l.lineOf[i] = static_cast<int>(l.lineWidth.size()) - 1;
+      l.lineWidth.back() = pen;
+      l.lineWidth.push_back(0);
+      pen = 0;
+      lineStart = i + 1;
+      continue;
+    }
+    float a = advance(c);
+    if (wrapLines && pen + a > maxWidth + 0.01f && pen > 0 && c.codepoint != U' ') {
+      // Break after the last space of the line when there is one, else before this character.
+      size_t breakAt = i;
+      for (size_t k = i; k > lineStart; --k)
+        if (l.chars[k - 1].codepoint == U' ') {
+          breakAt = k;
+          break;
+        }
+      float width = breakAt == i ? pen : l.penX[breakAt];
+      l.lineWidth.back() = width;
+      l.lineWidth.push_back(0);
+      pen = 0;
+      for (size_t k = breakAt; k < i; ++k) {
+        l.penX[k] = pen;
+        l.lineOf[k] = static_cast<int>(l.lineWidth.size()) - 1;
+        pen += advance(l.chars[k]);
+      }
+      lineStart = breakAt;
+    }
+    l.penX[i] = pen;
+    l.lineOf[i] = static_cast<int>(l.lineWidth.size()) - 1;
+    pen += a;
+  }
+  l.lineWidth.back() = pen;
+  return l;
+}
+
+float Text::preferredWidth() {
+  Layout l = Arrange(0, false);
+  return l.lineWidth.empty() ? 0 : *std::max_element(l.lineWidth.begin(), l.lineWidth.end());
+}
+
+float Text::preferredHeight() { return Arrange(transform().rect().width, wrap).height(); }
+
+void Text::OnPopulateMesh(std::vector<UIVertex>& quads) {
+  Font& font = Font::Default();
+  Rect r = transform().rect();
+  Layout l = Arrange(r.width, wrap);
+  int a = static_cast<int>(alignment);
+  int column = a % 3, row = a / 3;
+  float top = r.y + r.height;
+  if (row == 1) top = r.y + r.height / 2 + l.height() / 2;
+  if (row == 2) top = r.y + l.height();
+  float ascent = font.Ascender(fontSize) + (l.lineHeight - font.LineHeight(fontSize) * 1.0f) / 2;
+  for (size_t i = 0; i < l.chars.size(); ++i) {
+    const Char& c = l.chars[i];
+    float lineW = l.lineWidth[l.lineOf[i]];
+    float x0 = r.x;
+    if (column == 1) x0 = r.x + (r.width - lineW) / 2;
+    if (column == 2) x0 = r.x + r.width - lineW;
+    float baseline = top - l.lineHeight * static_cast<float>(l.lineOf[i]) - ascent;
+    float penX = x0 + l.penX[i];
+    Rect pos{penX, baseline, 0, 0};
+    Rect uv{0, 0, 0, 0};
+    if (!c.tag && c.codepoint && c.codepoint != U'\n') {
+      const Glyph& g = font.GetGlyph(c.codepoint, fontSize);
+      if (g.width > 0) {
+        pos = {penX + g.bearingX, baseline + g.bearingY - static_cast<float>(g.height), static_cast<float>(g.width),
+               static_cast<float>(g.height)};
+        uv = font.GlyphUv(g);
+      }
+    }
+    AddQuad(quads, pos, uv, c.color);
+  }
+}
+
+}  // namespace engine

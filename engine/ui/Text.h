@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Font;
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// A label. Rich text understands <color=#RRGGBB> and <color=#RRGGBBAA> with </color>; a tag
+// left open colours the rest of the text. The mesh holds one quad per UTF-16 unit of the text
+// as written, in order: line breaks, spaces and the characters of tags get zero-size quads, so
+// modifiers can find a character's quad by its index.
+class Text : public Graphic {
+ public:
+  int fontSize = 14;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  float lineSpacing = 1;
+  bool wrap = true;  // wrap at the rect's width; false lets lines overflow
+  bool richText = true;
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+
+  std::shared_ptr<Texture> mainTexture() const override;
+  // Size the text takes unwrapped (width) and wrapped at the rect's width (height).
+  float preferredWidth();
+  float preferredHeight();
+
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
+
+ protected:
+  void OnPopulateMesh(std::vector<UIVertex>& quads) override;
+
+ private:
+  std::string text_;
+  struct Layout;
+  Layout Arrange(float maxWidth, bool wrapLines);
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiRoot.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+namespace engine {
+namespace {
+
+TEST(InputWidgetsTest, InputFieldTypesChineseUpToItsLimitAndEndsEditOnce) {
+  testing::Harness h(testing::UiFixtureOptions());
+  testing::UiDriver ui(h);
+  GameObject* o = h.app().scene().Create("Name", h.app().Service<UiRoot>().common());
+  o->AddComponent<Image>();
+  auto* field = o->AddComponent<InputField>();
+  field->characterLimit = 4;
+  std::vector<std::string> changes, ends;
+  field->onValueChanged.AddListener([&](const std::string& t) { changes.push_back(t); });
+  field->onEndEdit.AddListener([&](const std::string& t) { ends.push_back(t); });
+  ASSERT_TRUE(ui.TypeText("UIRoot/Common/Name", "张三"));
+  h.app().Service<EventSystem>().TextInput("李四五");
+  EXPECT_EQ(ui.Text("UIRoot/Common/Name"), "张三李四");
+  h.app().Service<EventSystem>().KeyPress(Key::Backspace);
+  h.app().Service<EventSystem>().KeyPress(Key::Enter);
+  h.app().Service<EventSystem>().TextInput("x");  // no longer focused
+  EXPECT_EQ(changes, (std::vector<std::string>{"张三", "张三李四", "张三李"}));
+  EXPECT_EQ(ends, (std::vector<std::string>{"张三李"}));
+}
+
+TEST(InputWidgetsTest, ScrollRectDragsWithinTheContentEdges) {
+  testing::Harness h(testing::UiFixtureOptions());
+  testing::UiDriver ui(h);
+  Scene& scene = h.app().scene();
+  GameObject* view = scene.Create("View", h.app().Service<UiRoot>().common());
+  view->transform().sizeDelta = {200, 200};
+  view->AddComponent<Image>();
+  GameObject* content = scene.Create("Content", view);
+  content->transform().anchorMin = content->transform().anchorMax = content->transform().pivot = {0, 1};
+  content->transform().sizeDelta = {200, 600};
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->horizontal = false;
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);  // top shown
+  ASSERT_TRUE(ui.Drag("UIRoot/Common/View", 0, 200));
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-3);
+  ASSERT_TRUE(ui.Drag("UIRoot/Common/View", 0, 1000));
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3);
+  scroll->SetVerticalNormalizedPosition(1);
+  EXPECT_FLOAT_EQ(content->transform().anchoredPosition.y, 0);
+}
+
+}  // namespace
+}  // namespace engine

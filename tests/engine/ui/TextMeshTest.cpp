@@ -1,0 +1,54 @@
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/Harness.h"
+#include "engine/ui/UiRoot.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+namespace engine {
+namespace {
+
+// Moves every character's quad right by 5 px per index, as letter spacing does.
+class Shift : public Component, public IMeshModifier {
+ public:
+  void ModifyMesh(std::vector<UIVertex>& quads) override {
+    for (size_t i = 0; i < quads.size(); ++i) quads[i].position.x += 5.0f * static_cast<float>(i / 4);
+  }
+};
+
+TEST(TextMeshTest, OneQuadPerCharacterIncludingLineBreaksAndTags) {
+  testing::Harness h(testing::UiFixtureOptions());
+  GameObject* o = h.app().scene().Create("Label", h.app().Service<UiRoot>().common());
+  o->transform().sizeDelta = {600, 200};
+  auto* t = o->AddComponent<Text>();
+  t->fontSize = 24;
+  t->SetText("ab\n中文");
+  std::vector<UIVertex> plain = t->BuildMesh();
+  ASSERT_EQ(plain.size(), 5u * 4);
+  // The line break's quad has no area; the second line sits lower than the first.
+  EXPECT_EQ(plain[8].position.x, plain[10].position.x);
+  EXPECT_LT(plain[12].position.y, plain[0].position.y);
+
+  o->AddComponent<Shift>();
+  std::vector<UIVertex> shifted = t->BuildMesh();
+  ASSERT_EQ(shifted.size(), plain.size());
+  for (size_t i = 0; i < plain.size(); ++i) EXPECT_FLOAT_EQ(shifted[i].position.x, plain[i].position.x + 5.0f * static_cast<float>(i / 4));
+
+  // Tag characters keep their places in the stream (zero-size quads) and colour what follows;
+  // a tag left open colours the rest.
+  t->SetText("<color=#FF0000>x</color>y<color=#00FF00>z");
+  std::vector<UIVertex> rich = t->BuildMesh();
+  ASSERT_EQ(rich.size(), 41u * 4);
+  EXPECT_EQ(rich[15 * 4].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(rich[24 * 4].color, (Color{1, 1, 1, 1}));
+  EXPECT_EQ(rich[40 * 4].color, (Color{0, 1, 0, 1}));
+
+  // The frame's draw list holds the label's quads too.
+  h.Step();
+  const DrawList& dl = h.app().Service<UiRoot>().drawList();
+  EXPECT_EQ(dl.vertices.size(), rich.size());
+}
+
+}  // namespace
+}  // namespace engine
