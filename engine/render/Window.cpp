@@ -20,6 +20,7 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libEGL_mesa.so\nleak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libSDL2\n"
          "leak:libdbus-1.so\nleak:libglapi.so\nleak:libepoxy.so\n";
 }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace {
