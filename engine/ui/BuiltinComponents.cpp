@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -176,6 +177,21 @@ void RegisterAll() {
     });
     Link<Component>(p, "placeholder", ctx, [self](Component*, GameObject* target) {
       if (self) self->placeholder = target;
+    });
+  });
+  ComponentRegistry::Register("Slider", [](GameObject& o, const json& p, LayoutContext& ctx) {
+    auto* s = o.AddComponent<Slider>();
+    ReadSelectable(*s, p, ctx);
+    s->minValue = Layout::Read<float>(p, "minValue", 0);
+    s->maxValue = Layout::Read<float>(p, "maxValue", 1);
+    s->wholeNumbers = Layout::Read<bool>(p, "wholeNumbers", false);
+    s->SetValueWithoutNotify(Layout::Read<float>(p, "value", 0));
+    Ref<Slider> self(s);
+    Link<Component>(p, "fillRect", ctx, [self](Component*, GameObject* target) {
+      if (self) {
+        self->fillRect = target;
+        self->SetValueWithoutNotify(self->value());
+      }
     });
   });
   ComponentRegistry::Register("EventTrigger", [](GameObject& o, const json&, LayoutContext&) { o.AddComponent<EventTrigger>(); });

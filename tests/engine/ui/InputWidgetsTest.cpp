@@ -54,3 +54,31 @@ TEST(InputWidgetsTest, ScrollRectDragsWithinTheContentEdges) {
 
 }  // namespace
 }  // namespace engine
+
+#include "engine/ui/Slider.h"
+
+namespace engine {
+namespace {
+
+TEST(InputWidgetsTest, SliderFollowsThePressAndMovesItsFill) {
+  testing::Harness h(testing::UiFixtureOptions());
+  testing::UiDriver ui(h);
+  GameObject* o = h.app().scene().Create("Volume", h.app().Service<UiRoot>().common());
+  o->transform().sizeDelta = {200, 20};
+  o->AddComponent<Image>();
+  GameObject* fill = h.app().scene().Create("Fill", o);
+  auto* s = o->AddComponent<Slider>();
+  s->fillRect = fill;
+  std::vector<float> values;
+  s->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+  ASSERT_TRUE(ui.Tap("UIRoot/Common/Volume"));  // the centre is half way
+  ASSERT_TRUE(ui.Drag("UIRoot/Common/Volume", 500, 0));
+  EXPECT_EQ(values.front(), 0.5f);
+  EXPECT_EQ(values.back(), 1.0f);
+  EXPECT_EQ(fill->transform().anchorMax.x, 1.0f);
+  s->SetValue(1.0f);  // no change, no call
+  EXPECT_EQ(values.back(), 1.0f);
+}
+
+}  // namespace
+}  // namespace engine
