@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "engine/render/WindowService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiRoot.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -129,6 +131,52 @@ TEST(WindowTest, WindowScreenshotShowsTextImageFilledBarAndMaskedChild) {
   EXPECT_TRUE(Near(At(*frame, mask, 0.5f, 0.5f), {255, 255, 0}));
   EXPECT_TRUE(IsBlack(At(*frame, mask, -0.5f, 0.5f)));
   EXPECT_TRUE(IsBlack(At(*frame, mask, 0.5f, 1.5f)));
+}
+
+// A click in the window reaches the widget under it (SDL's y-down flipped to the canvas), and a
+// resized window resizes the canvas.
+TEST(WindowTest, WindowInputAndResizeReachTheUi) {
+  if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
+  engine::testing::UseSoftwareGl();
+  TempDir temp;
+  engine::AppOptions options;
+  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/tests/engine/render/fixtures";
+  options.dataDir = temp.path().string();
+  engine::App app(options);
+  auto& window = app.Service<engine::WindowService>();
+  std::string error;
+  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
+  auto& ui = app.Service<engine::UiRoot>();
+  EXPECT_EQ(ui.screenSize(), window.window()->pixelSize());
+  auto doc = app.Service<engine::AssetStore>().LoadJson("Resources/UIPrefab/WindowTest");
+  ASSERT_NE(doc, nullptr);
+  engine::GameObject* root = engine::Layout::Instantiate(*doc, app.scene(), ui.common(), "WindowTest");
+  ASSERT_NE(root, nullptr);
+  int clicks = 0;
+  root->Find("Badge")->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+  app.Frame(1.0 / 30);
+
+  // The badge sits low on the screen, so a point not flipped would miss it.
+  Rect badge = root->Find("Badge")->transform().worldRect();
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = static_cast<int>(badge.center().x);
+  e.button.y = static_cast<int>(ui.screenSize().y - badge.center().y);
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+  app.Frame(1.0 / 30);
+  EXPECT_EQ(clicks, 1);
+
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 800, 600);
+  for (int i = 0; i < 200 && ui.screenSize() != engine::Vec2{800, 600}; ++i) {
+    app.Frame(1.0 / 30);
+    SDL_Delay(10);
+  }
+  EXPECT_EQ(ui.screenSize(), (engine::Vec2{800, 600}));
+  app.Frame(1.0 / 30);
+  EXPECT_EQ(ui.drawList().canvasSize, (engine::Vec2{800, 600}));
 }
 
 TEST(WindowTest, GameBinaryWritesItsWindowAsPng) {
