@@ -115,10 +115,10 @@ int main(int argc, char** argv) {
   }
 
   engine::App app(std::move(options));
+  // A font path from the settings goes to engine::Font::SetDefaultPath here, before the first
+  // frame; without one the CJK font is found on the system.
   engine::WindowService* window = nullptr;
   if (!cl.headless) {
-    // A settings file may name the game font; it goes to engine::Font::SetDefaultPath before the
-    // first frame (otherwise the font is found on the system).
     window = &app.Service<engine::WindowService>();
     std::string error;
     if (!window->Open(engine::WindowOptions{}, error)) {
