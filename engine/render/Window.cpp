@@ -13,12 +13,12 @@
 
 #include <cstring>
 
-// Mesa, the X libraries and SDL keep allocations for the life of the process. Without these
+// Mesa, the X libraries, SDL and the sound servers' clients keep allocations for the life of the process. Without these
 // suppressions the leak checker of the sanitizer builds fails every run that opened a window.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libX11.so\nleak:libxcb.so\nleak:libGLX_mesa.so\nleak:libGLX.so\nleak:libGL.so\n"
          "leak:libEGL_mesa.so\nleak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libSDL2\n"
-         "leak:libdbus-1.so\nleak:libglapi.so\nleak:libepoxy.so\n";
+         "leak:libdbus-1.so\nleak:libglapi.so\nleak:libepoxy.so\nleak:libasound.so\nleak:libpulse\n";
 }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif

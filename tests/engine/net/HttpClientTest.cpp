@@ -20,7 +20,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const HttpOptions kOptions{2.0, 5.0};
+// Generous limits: a loaded CI machine must not turn a slow answer into a network error.
+const HttpOptions kOptions{10.0, 20.0};
 
 // A loopback port with nobody listening: bound once to get a free number, then closed.
 int ClosedPort() {
@@ -109,7 +110,7 @@ TEST_F(HttpClientTest, StatusFrom400IsAnHttpErrorWithItsBody) {
   const std::pair<long, bool> cases[] = {{201, false}, {302, false}, {400, true}, {404, true}, {500, true}};
   for (auto [status, isHttpError] : cases) {
     HttpResponse response = Fetch(server_.Url("/status?code=" + std::to_string(status)));
-    EXPECT_FALSE(response.isNetworkError) << status;
+    EXPECT_FALSE(response.isNetworkError) << status << ": " << response.error;
     EXPECT_EQ(response.isHttpError, isHttpError) << status;
     EXPECT_EQ(response.status, status);
     EXPECT_EQ(response.body, "status body") << status;
