@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <cmath>
+
+#include "campus/DayTaskManager.h"
+#include "campus/ShuChongConfig.h"
+#include "core/CellNumbers.h"
+#include "core/ConstValue.h"
+#include "core/ConstVaible.h"
+#include "core/DayTaskType.h"
+#include "core/EventsStory.h"
+#include "core/FileSaveConstKey.h"
+#include "core/ShuChongType.h"
+#include "core/ToolsUtil.h"
+#include "engine/app/App.h"
+#include "engine/app/Log.h"
+
+namespace Veltric {
+
+namespace {
+
+using V = ConstVaible;
+
+void CapStudyAttributes(RoleInfo& role) {
+  for (int* v : {&role.Emotion, &role.Expression, &role.KnowLedge, &role.Logic, &role.Memorization})
+    *v = std::min(*v, ConstValue::MaxFiveProgress);
+}
+
+// One effect pair of an item; sign is +1 to add, -1 to take back.
+void ApplyItemPair(RoleInfo& role, int id, int b, bool reduce) {
+  const int sign = reduce ? -1 : 1;
+  switch (id) {
+    case V::QingGanType: role.Emotion += sign * ToolsUtil::IllnessScaled(b); break;
+    case V::BiaoDaType: role.Expression += sign * ToolsUtil::IllnessScaled(b); break;
+    case V::ZhiShiType: role.KnowLedge += sign * ToolsUtil::IllnessScaled(b); break;
+    case V::LuoJiType: role.Logic += sign * ToolsUtil::IllnessScaled(b); break;
+    case V::JiYiType: role.Memorization += sign * ToolsUtil::IllnessScaled(b); break;
+    case V::MingWangType: role.MingWangVal += sign * b; break;
+    case V::XingXiangType: role.XingXiangVal += sign * b; break;
+    case V::QingShangType: role.QingShangVal += sign * b; break;
+    case V::PiLaoType: role.Fatigue += sign * b; break;
+    case V::DongLiType: role.Motivation += sign * b; break;
+    case V::YaLiType: role.Pressure += sign * b; break;
+    case V::MoneyType:
+      role.Coins += sign * b;
+      DayTaskManager::Instance().CheckTaskPro(reduce ? DayTaskType::CostCoins : DayTaskType::GetCoins, b);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void ToolsUtil::CheckItemAddProp(const BagConfigData& item, bool reduce) {
+  if (item.prop.empty() || item.prop.front().empty()) return;
+  for (size_t i = 0; i < item.prop.size(); ++i) {
+    RoleInfo role = LoadRole();
+    const std::optional<int> id = ParseCellInt(item.prop[i]);
+    const std::optional<int> b = i < item.effect.size() ? ParseCellInt(item.effect[i]) : std::nullopt;
+    if (!id || !b) {
+      engine::Log::Error("item ", item.ID, ": effect pair ", i + 1, " is not a pair of whole numbers; the rest is skipped");
+      return;
+    }
+    ApplyItemPair(role, *id, *b, reduce);
+    CapStudyAttributes(role);
+    SaveRole(role);
+    engine::App::Current().bus().Send(EventRoleInfoChange{});
+  }
+}
+
+void ToolsUtil::CheckTianFuById(int talentId) {
+  static const int kListed[] = {21, 51, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
+  if (std::find(std::begin(kListed), std::end(kListed), talentId) == std::end(kListed)) return;
+  const TalentData* row = GetTalentDataById(talentId);
+  if (!row) {
+    engine::Log::Error("talent ", talentId, " has no row in the talent table; no start bonus");
+    return;
+  }
+  const int c = static_cast<int>(std::ceil(row->values));
+  RoleInfo role = LoadRole();
+  switch (talentId) {
+    case 21:
+      for (int* v : {&role.Emotion, &role.Expression, &role.KnowLedge, &role.Logic, &role.Memorization}) *v += c;
+      break;
+    case 51: role.XingXiangVal += c; break;
+    case 54: case 55: role.Logic += c; break;
+    case 56: case 57: role.Memorization += c; break;
+    case 58: case 59: role.KnowLedge += c; break;
+    case 60: case 61: role.Expression += c; break;
+    case 62: case 63: role.Emotion += c; break;
+    default: break;
+  }
+  CapStudyAttributes(role);
+  SaveRole(role);
+}
+
+int ToolsUtil::CheckShuChongVal(int type) {
+  const auto perks = LoadDataOr<std::vector<ShuChongConfig>>(FileSaveConstKey::save_keyRoleShuChongConfig, {});
+  int result = 0;
+  for (const ShuChongConfig& perk : perks) {
+    if (perk.type != type || perk.level == 0) continue;
+    result = perk.effxt;
+    int* target = nullptr;
+    bool stop = false;
+    RoleInfo role;
+    switch (type) {
+      case ShuChongType::RQSH: role = LoadRole(); target = &role.Emotion; stop = true; break;
+      case ShuChongType::KRXH: role = LoadRole(); target = &role.Expression; break;
+      case ShuChongType::XSZM: role = LoadRole(); target = &role.Logic; break;
+      case ShuChongType::GMBW: role = LoadRole(); target = &role.Memorization; break;
+      case ShuChongType::XFWC: role = LoadRole(); target = &role.KnowLedge; break;
+      case ShuChongType::KCCZ:
+        role = LoadRole();
+        role.Coins += result;
+        SaveRole(role);
+        return result;
+      default: return result;  // a perk read only for its value
+    }
+    *target += result;
+    SaveRole(role);
+    if (stop) return result;
+  }
+  return result;
+}
+
+}  // namespace Veltric
