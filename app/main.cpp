@@ -1,4 +1,5 @@
 // The desktop game: parses the command line and runs the frame loop.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Clock.h"
 #include "engine/app/Log.h"
+#include "engine/render/WindowService.h"
 #include "engine/text/Numbers.h"
 
 namespace {
@@ -17,15 +19,20 @@ struct CommandLine {
   std::string dataDir;
   bool headless = false;
   double runFor = -1;
+  std::string screenshot;
+  double screenshotAfter = -1;
 };
 
 void PrintUsage() {
   std::fprintf(stderr,
                "usage: university [--assets DIR] [--data DIR] [--headless] [--run-for SECONDS]\n"
+               "                  [--screenshot FILE [--after SECONDS]]\n"
                "  --assets DIR       game content (default: the assets/ next to the build)\n"
                "  --data DIR         saves and preferences (default: $XDG_DATA_HOME/university)\n"
                "  --headless         no window and no audio device, on a virtual clock\n"
-               "  --run-for SECONDS  run that much game time, then quit\n");
+               "  --run-for SECONDS  run that much game time, then quit\n"
+               "  --screenshot FILE  write the window's frame as PNG after --after SECONDS (default 0), then quit;\n"
+               "                     needs the window, so not with --headless\n");
 }
 
 // Returns false on a bad command line.
@@ -49,11 +56,19 @@ bool Parse(int argc, char** argv, CommandLine& out) {
       auto seconds = engine::text::ParseDouble(text);
       if (!seconds || *seconds < 0) return false;
       out.runFor = *seconds;
+    } else if (arg == "--screenshot") {
+      if (!value(out.screenshot) || out.screenshot.empty()) return false;
+    } else if (arg == "--after") {
+      if (!value(text)) return false;
+      auto seconds = engine::text::ParseDouble(text);
+      if (!seconds || *seconds < 0) return false;
+      out.screenshotAfter = *seconds;
     } else {
       return false;
     }
   }
-  return true;
+  // --after only means something for a screenshot.
+  return out.screenshotAfter < 0 || !out.screenshot.empty();
 }
 
 std::string DefaultAssetsDir(const char* argv0) {
@@ -80,6 +95,10 @@ int main(int argc, char** argv) {
     PrintUsage();
     return 2;
   }
+  if (cl.headless && !cl.screenshot.empty()) {
+    std::fprintf(stderr, "university: --screenshot needs the window; it cannot be used with --headless\n");
+    return 2;
+  }
   engine::AppOptions options;
   options.headless = cl.headless;
   options.assetsDir = cl.assetsDir.empty() ? DefaultAssetsDir(argv[0]) : cl.assetsDir;
@@ -96,9 +115,25 @@ int main(int argc, char** argv) {
   }
 
   engine::App app(std::move(options));
+  // A font path from the settings goes to engine::Font::SetDefaultPath here, before the first
+  // frame; without one the CJK font is found on the system.
+  engine::WindowService* window = nullptr;
+  if (!cl.headless) {
+    window = &app.Service<engine::WindowService>();
+    std::string error;
+    if (!window->Open(engine::WindowOptions{}, error)) {
+      std::fprintf(stderr, "university: %s\n", error.c_str());
+      return 1;
+    }
+    if (!cl.screenshot.empty()) window->ScreenshotAfter(std::max(cl.screenshotAfter, 0.0), cl.screenshot);
+  }
   if (cl.runFor >= 0)
     app.RunFor(cl.runFor);
   else
     app.Run();
+  if (window && window->screenshotResult() && !window->screenshotResult()->empty()) {
+    std::fprintf(stderr, "university: screenshot not written: %s\n", window->screenshotResult()->c_str());
+    return 1;
+  }
   return 0;
 }

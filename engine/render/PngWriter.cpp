@@ -1,5 +1,7 @@
-// The one translation unit that compiles stb's image writer for the engine.
+// The one translation unit that compiles stb's image writer for the engine. Static, so a test
+// helper that compiles its own copy links alongside it.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
 
 #include "engine/render/PngWriter.h"

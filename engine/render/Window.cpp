@@ -7,13 +7,38 @@
 
 #include "engine/ui/EventSystem.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+
 // Mesa, the X libraries and SDL keep allocations for the life of the process. Without these
 // suppressions the leak checker of the sanitizer builds fails every run that opened a window.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libX11.so\nleak:libxcb.so\nleak:libGLX_mesa.so\nleak:libGLX.so\nleak:libGL.so\n"
-         "leak:libEGL_mesa.so\nleak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libSDL2\n"
+         "leak:libEGL_mesa.so\nleak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libSDL2\n"
          "leak:libdbus-1.so\nleak:libglapi.so\nleak:libepoxy.so\n";
 }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
+namespace {
+
+// Mesa unloads its driver when the context goes; the leak checker then sees the driver's
+// leftovers with no module name and cannot suppress them. Sanitizer builds keep it loaded.
+void KeepGlDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/")) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+#endif
+}
+
+}  // namespace
 
 namespace engine {
 
@@ -86,6 +111,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   SDL_GL_MakeCurrent(window, context);
+  KeepGlDriverLoaded();
   SDL_GL_SetSwapInterval(0);
   SDL_StartTextInput();
   return std::unique_ptr<Window>(new Window(window, context));

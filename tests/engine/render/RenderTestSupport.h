@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdlib>
+#include <cstdint>
+
+#include "engine/assets/ImageData.h"
+
+namespace engine::testing {
+
+// Window tests need an X (or Wayland) display; scripts/test provides Xvfb when there is none.
+inline bool HaveDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(name); v && *v) return true;
+  return false;
+}
+
+// Mesa's software rasteriser gives the same pixels on every machine.
+inline void UseSoftwareGl() { setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0); }
+
+struct Rgb {
+  int r, g, b;
+};
+
+// The pixel at (x, y) in canvas orientation: origin bottom-left, y up.
+inline Rgb PixelAt(const ImageData& image, int x, int y) {
+  size_t row = static_cast<size_t>(image.height - 1 - y);
+  size_t i = (row * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
+  return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+}
+
+}  // namespace engine::testing
