@@ -8,7 +8,10 @@
 
 #include "core/GameManager.h"
 #include "core/RoleInfo.h"
+#include "engine/assets/Sprite.h"
 #include "engine/save/SaveStore.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 
 namespace Veltric {
 
@@ -133,10 +136,48 @@ class ToolsUtil {
   static void CheckCommonTimer();
   static void CheckTaskTimer();
 
-  // ---- Toasts. The pop-up layer sets the handler; until then a toast is only logged. ----
-  using LowTipHandler = std::function<void(const std::string& text, int style)>;
-  static void SetLowTipHandler(LowTipHandler handler);
-  static void ShowLowTip(const std::string& text, int style);
+  // ---- Resources, sound and pop-ups ----
+  // (core/ToolsUtilResources.cpp, core/ToolsUtilPopups.cpp; caches per App in ResourceCache)
+  using Action = std::function<void()>;
+
+  // Sprite of "Atlas/<atlasName>", cached by atlas and name; a sprite the atlas lacks is
+  // remembered as blank, a missing atlas changes nothing and is not remembered.
+  static void SetSprite(engine::Image* uiImage, const std::string& atlasName, const std::string& spriteName,
+                        bool isNative = false);
+  static std::shared_ptr<engine::Sprite> SetSprite(const std::string& atlasName, const std::string& spiteName);
+  // Background image "MainBg/<name>" on a raw image, cached by name.
+  static void SetTexture(engine::RawImage* uiImage, const std::string& spriteName, bool isNative = false);
+  // Plays on the skeleton already assigned to the object's skeleton graphic.
+  static void PlaySpineAnim(engine::GameObject* go, const std::string& aniName = "animation", bool isLoop = true);
+  // Loads the skeleton data at spineName first.
+  static void PlaySpineAnim(engine::GameObject* go, const std::string& spineName, const std::string& aniName,
+                            bool isLoop = true);
+  // Keeps (go, "folder", "anim") from binding the literal to the bool of the first form.
+  static void PlaySpineAnim(engine::GameObject* go, const std::string& spineName, const char* aniName,
+                            bool isLoop = true) {
+    PlaySpineAnim(go, spineName, std::string(aniName), isLoop);
+  }
+  // The template "Prefab/<name>" (an inactive object kept by the cache), or null; callers copy it.
+  static engine::GameObject* LoadGameObject(const std::string& name);
+  // Releases everything loaded (at exit); nothing is loaded after that.
+  static void ResUnLoad();
+
+  static std::vector<int> GetRandomSequence(int total, int count);
+  static bool IsContainEnglish(const std::string& str);
+  // ASCII and full-width digits.
+  static bool IsContainNumber(const std::string& str);
+  static void AddEventTrigger(engine::GameObject* insObject, engine::EventTrigger::Type eventType,
+                              engine::EventTrigger::Listener myFunction);
+  static void SetScaleByScreen(engine::GameObject* go);
+
+  static void PlayClickSound(const std::string& soundName = "btnClick");
+  static void PlayKilledSound(const std::string& soundName = "sfx_25");
+
+  // A request made while the dialog or a toast shows waits for it to close; none is dropped.
+  static void ShowConfirm(const std::string& str, bool isShowSure = false, Action actionOk = {},
+                          Action actionCancel = {});
+  static void Alert(const std::string& msg, Action actionOk = {});
+  static void ShowLowTip(const std::string& msg, int type = 1, Action callBacks = {});
 
  private:
   static void Check(const engine::SaveStatus& status) {

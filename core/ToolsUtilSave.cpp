@@ -3,16 +3,10 @@
 #include "core/FileSaveConstKey.h"
 #include "core/ToolsUtil.h"
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
 
 namespace Veltric {
 
 namespace {
-
-ToolsUtil::LowTipHandler& LowTip() {
-  static ToolsUtil::LowTipHandler handler;
-  return handler;
-}
 
 void AppendOnce(std::vector<int>& list, int id) {
   if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
@@ -54,15 +48,5 @@ void ToolsUtil::SaveEventId(int id) {
 RoleInfo ToolsUtil::LoadRole() { return LoadData<RoleInfo>(FileSaveConstKey::save_keyRoleInfo); }
 
 void ToolsUtil::SaveRole(const RoleInfo& role) { SaveData(FileSaveConstKey::save_keyRoleInfo, role); }
-
-void ToolsUtil::SetLowTipHandler(LowTipHandler handler) { LowTip() = std::move(handler); }
-
-void ToolsUtil::ShowLowTip(const std::string& text, int style) {
-  if (LowTip()) {
-    LowTip()(text, style);
-  } else {
-    engine::Log::Info("toast (style ", style, "): ", text);
-  }
-}
 
 }  // namespace Veltric
