@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/EventsCampus.h"
+#include "core/PanelToast.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/PanelManager.h"
 #include "tests/core/RulesFixture.h"
 
 namespace Veltric::testing {
@@ -12,7 +15,6 @@ class BagManagerTest : public RulesTest {
  protected:
   void SetUp() override {
     RulesTest::SetUp();
-    ToolsUtil::SetLowTipHandler([this](const std::string& text, int style) { tips.push_back(text + "/" + std::to_string(style)); });
     AddItem("10,功能饮料,喝下去精神一振,item_10,1,9,-10,0,15,5,5,1");
     AddItem("20,衬衫,,item_20,2,13|6,5|-20,0,40,0,0,0");
     AddItem("21,T恤,,item_21,2,13,3,0,40,0,0,0");
@@ -27,8 +29,17 @@ class BagManagerTest : public RulesTest {
     return static_cast<int>(std::count_if(r.BagDataList.begin(), r.BagDataList.end(),
                                           [itemId](const ItemData_SO& s) { return s.itemId == itemId; }));
   }
+  // The toasts the grant showed, read off the screen once each has typed out, then tapped away.
+  std::vector<std::string> ShownToasts() {
+    auto& panels = h.app().Service<engine::PanelManager>();
+    std::vector<std::string> shown;
+    for (h.RunFor(1.5); panels.IsOpen<PanelToast>(); h.RunFor(1.5)) {
+      shown.push_back(engine::testing::UiDriver(h).Text("UIRoot/Pop/PanelToast/bg/TxtTip"));
+      panels.Close<PanelToast>();
+    }
+    return shown;
+  }
   BagManager& bag = BagManager::Instance();
-  std::vector<std::string> tips;
 };
 
 TEST_F(BagManagerTest, GrantsIntoFreeSlots) {
@@ -45,10 +56,9 @@ TEST_F(BagManagerTest, GrantsIntoFreeSlots) {
   for (const Case& c : cases) {
     EditRole([](RoleInfo& r) { r.BagDataList.assign(72, ItemData_SO{}); });
     FillBag(c.free);
-    tips.clear();
     bag.AddItemByID(10, c.count, -1);
     EXPECT_EQ(Count(10), c.stored) << c.name;
-    EXPECT_EQ(tips, c.toast ? std::vector<std::string>{"物品栏已满/1"} : std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(ShownToasts(), c.toast ? std::vector<std::string>{"物品栏已满"} : std::vector<std::string>{}) << c.name;
     EXPECT_EQ(bag.GetLeafBagCount(), c.free - c.stored) << c.name;
   }
 }

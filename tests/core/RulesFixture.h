@@ -36,7 +36,6 @@ class RulesTest : public ::testing::Test {
     h.app().bus().Listen<EventUpdatePlayerState>([this](const EventUpdatePlayerState&) { ++stateChanges; });
   }
   void TearDown() override {
-    ToolsUtil::SetLowTipHandler(nullptr);
     GameManager::ResetInstance();
   }
 
