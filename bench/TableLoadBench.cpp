@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/RowReader.h"
 #include "core/TableLoader.h"
 #include "core/TableRegistry.h"
+#include "engine/text/Strings.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ const std::map<std::string, std::string>& ScaledTables() {
     std::map<std::string, std::pair<std::string, std::string>> shipped;
     size_t rowBytes = 0;
     for (const Veltric::TableRegistration& entry : Veltric::TableRegistry::Entries()) {
-      std::vector<std::string> lines = Veltric::RowReader::Split(ReadAsset(entry.path), '\n');
+      std::vector<std::string> lines = engine::text::Split(ReadAsset(entry.path), '\n');
       auto& [headers, rows] = shipped[entry.path];
       for (size_t i = 0; i < lines.size(); ++i) {
         if (i < 3) {
@@ -74,7 +74,7 @@ size_t ReadAndSplit(const Veltric::TextSource& source) {
   size_t lines = 0;
   for (const Veltric::TableRegistration& entry : Veltric::TableRegistry::Entries()) {
     std::optional<std::string> text = source(entry.path);
-    std::vector<std::string> split = Veltric::RowReader::Split(*text, '\n');
+    std::vector<std::string> split = engine::text::Split(*text, '\n');
     lines += split.size();
     benchmark::DoNotOptimize(split.data());
   }

@@ -59,9 +59,9 @@ bool DayTaskManager::BContainerTask(int taskId) const {
 }
 
 void DayTaskManager::CheckTaskPro(int taskId, int nums) {
-  if (!BContainerTask(taskId)) return;
   std::vector<DayTaskInfo> tasks = LoadTasks();
   auto it = std::find_if(tasks.begin(), tasks.end(), [taskId](const DayTaskInfo& t) { return t.taskId == taskId; });
+  if (it == tasks.end()) return;
   it->taskPro += nums;
   ToolsUtil::SaveData(K::save_keyDayTaskInfo, tasks);
   if (taskId == DayTaskType::PlayVideo && GameManager::Instance().CurrentRoleId != 0)

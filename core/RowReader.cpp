@@ -2,6 +2,7 @@
 
 #include "core/CellNumbers.h"
 #include "core/TableReadError.h"
+#include "engine/text/Strings.h"
 
 namespace Veltric {
 
@@ -53,26 +54,16 @@ float RowReader::FloatOr(int col, float emptyValue) const {
 
 std::string RowReader::Text(int col) const { return std::string(Cell(col)); }
 
-std::vector<std::string> RowReader::TextList(int col) const { return Split(Cell(col), '|'); }
+std::vector<std::string> RowReader::TextList(int col) const { return engine::text::Split(Cell(col), '|'); }
 
 std::vector<int> RowReader::IntList(int col) const {
   std::vector<int> values;
-  for (const std::string& element : Split(Cell(col), '|')) {
+  for (const std::string& element : engine::text::Split(Cell(col), '|')) {
     auto value = ParseCellInt(element);
     if (!value) throw TableReadError(col, "整数列表含无效元素：" + Quoted(element));
     values.push_back(*value);
   }
   return values;
-}
-
-std::vector<std::string> RowReader::Split(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  while (true) {
-    size_t at = text.find(separator);
-    parts.emplace_back(text.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    text.remove_prefix(at + 1);
-  }
 }
 
 }  // namespace Veltric

@@ -22,8 +22,6 @@ class RowReader {
   std::vector<std::string> TextList(int col) const;  // empty cell: one empty element
   std::vector<int> IntList(int col) const;           // empty cell or element cannot be read
 
-  static std::vector<std::string> Split(std::string_view text, char separator);
-
  private:
   std::string_view Cell(int col) const;
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/CellNumbers.h"
-#include "core/RowReader.h"
 #include "core/TableReadError.h"
+#include "engine/text/Strings.h"
 
 namespace Veltric {
 
@@ -45,7 +45,7 @@ StaticDataManager& StaticDataManager::Instance() {
 void StaticDataManager::ResetInstance() { Slot() = std::make_unique<StaticDataManager>(); }
 
 std::vector<std::string> StaticDataManager::SplitRows(std::string_view text) {
-  std::vector<std::string> lines = RowReader::Split(text, '\n');
+  std::vector<std::string> lines = engine::text::Split(text, '\n');
   if (lines.size() <= 3) return {};
   lines.erase(lines.begin(), lines.begin() + 3);
   return lines;
@@ -75,7 +75,7 @@ std::string StaticDataManager::GetDataRowByID(int type, int clo, int colVal) con
   const std::vector<std::string>* rows = GetTable(type);
   if (rows == nullptr || clo < 0) return {};
   for (const std::string& row : *rows) {
-    std::vector<std::string> cells = RowReader::Split(row, ',');
+    std::vector<std::string> cells = engine::text::Split(row, ',');
     if (static_cast<size_t>(clo) >= cells.size()) continue;
     std::optional<int> value = ParseCellInt(cells[static_cast<size_t>(clo)]);
     if (value && *value == colVal) return row;
@@ -92,7 +92,7 @@ std::vector<std::string> StaticDataManager::CSVstrToArry(std::string_view splitS
   std::vector<std::string> cells;
   std::string accumulated;
   bool inRun = false;
-  for (const std::string& piece : RowReader::Split(row, ',')) {
+  for (const std::string& piece : engine::text::Split(row, ',')) {
     if (inRun) {
       accumulated += ',';
       accumulated += piece;
@@ -137,7 +137,7 @@ std::vector<int> StaticDataManager::GetArrayValueByRowDataId(int colId, std::str
   while (!inner.empty() && inner.front() == '[') inner.remove_prefix(1);
   while (!inner.empty() && inner.back() == ']') inner.remove_suffix(1);
   std::vector<int> values;
-  for (const std::string& element : RowReader::Split(inner, ',')) {
+  for (const std::string& element : engine::text::Split(inner, ',')) {
     std::optional<int> value = ParseCellInt(element);
     if (!value) throw TableReadError(colId, "整数数组含无效元素：\"" + element + "\"");
     values.push_back(*value);

@@ -48,6 +48,24 @@ void ApplyItemPair(RoleInfo& role, int id, int b, bool reduce) {
   }
 }
 
+// Study attribute a bookworm perk type raises; `last` ends the scan after the first learned perk.
+struct PerkAttribute {
+  int type;
+  int RoleInfo::*field;
+  bool last;
+};
+
+const PerkAttribute* PerkAttributeOf(int type) {
+  static const PerkAttribute kAttributes[] = {{ShuChongType::RQSH, &RoleInfo::Emotion, true},
+                                              {ShuChongType::KRXH, &RoleInfo::Expression, false},
+                                              {ShuChongType::XSZM, &RoleInfo::Logic, false},
+                                              {ShuChongType::GMBW, &RoleInfo::Memorization, false},
+                                              {ShuChongType::XFWC, &RoleInfo::KnowLedge, false}};
+  for (const PerkAttribute& a : kAttributes)
+    if (a.type == type) return &a;
+  return nullptr;
+}
+
 }  // namespace
 
 void ToolsUtil::CheckItemAddProp(const BagConfigData& item, bool reduce) {
@@ -96,28 +114,21 @@ void ToolsUtil::CheckTianFuById(int talentId) {
 int ToolsUtil::CheckShuChongVal(int type) {
   const auto perks = LoadDataOr<std::vector<ShuChongConfig>>(FileSaveConstKey::save_keyRoleShuChongConfig, {});
   int result = 0;
+  const PerkAttribute* attribute = PerkAttributeOf(type);
   for (const ShuChongConfig& perk : perks) {
     if (perk.type != type || perk.level == 0) continue;
     result = perk.effxt;
-    int* target = nullptr;
-    bool stop = false;
-    RoleInfo role;
-    switch (type) {
-      case ShuChongType::RQSH: role = LoadRole(); target = &role.Emotion; stop = true; break;
-      case ShuChongType::KRXH: role = LoadRole(); target = &role.Expression; break;
-      case ShuChongType::XSZM: role = LoadRole(); target = &role.Logic; break;
-      case ShuChongType::GMBW: role = LoadRole(); target = &role.Memorization; break;
-      case ShuChongType::XFWC: role = LoadRole(); target = &role.KnowLedge; break;
-      case ShuChongType::KCCZ:
-        role = LoadRole();
-        role.Coins += result;
-        SaveRole(role);
-        return result;
-      default: return result;  // a perk read only for its value
+    if (type == ShuChongType::KCCZ) {
+      RoleInfo role = LoadRole();
+      role.Coins += result;
+      SaveRole(role);
+      return result;
     }
-    *target += result;
+    if (!attribute) return result;  // a perk read only for its value
+    RoleInfo role = LoadRole();
+    role.*(attribute->field) += result;
     SaveRole(role);
-    if (stop) return result;
+    if (attribute->last) return result;
   }
   return result;
 }

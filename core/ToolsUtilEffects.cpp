@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 
 #include "campus/DayTaskManager.h"
@@ -13,6 +12,7 @@
 #include "core/FileSaveConstKey.h"
 #include "core/StatuesType.h"
 #include "core/ToolsUtil.h"
+#include "core/VariableElement.h"
 #include "engine/app/App.h"
 #include "engine/app/Log.h"
 
@@ -33,13 +33,6 @@ bool Owns(const RoleInfo& role, int talentId) {
 }
 
 int ClampPercent(int v) { return std::clamp(v, 0, 100); }
-
-// Whole-number amount of an effect value, truncated toward zero (and kept inside int).
-int WholeAmount(float value) {
-  if (std::isnan(value)) return 0;
-  const double clamped = std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-  return static_cast<int>(clamped);
-}
 
 void Finish(RoleInfo& role) {
   role.Motivation = ClampPercent(role.Motivation);
@@ -217,7 +210,7 @@ int ToolsUtil::IllnessScaled(int amount) {
 
 void ToolsUtil::AddPropReward(int id, float value) {
   RoleInfo role = LoadRole();
-  const int a = WholeAmount(value);
+  const int a = VariableElement::WholeAmount(value);
   if (int* study = StudyAttribute(role, id)) {
     *study = std::min(*study + IllnessScaled(a), ConstValue::MaxFiveProgress);
     return Finish(role);

@@ -27,12 +27,6 @@ Record SavedRecord(const char* key) {
   return ToolsUtil::LoadDataOr<Record>(key, Record{});
 }
 
-int MapEntry(const char* key, int id) {
-  const auto map = ToolsUtil::LoadDataOr<std::map<int, int>>(key, {});
-  auto it = map.find(id);
-  return it == map.end() ? 0 : it->second;
-}
-
 // Progress of current course `index`; a role without that course fails the element.
 bool CourseAtLeast(const RoleInfo& role, size_t index, int v) {
   if (index >= role.CurrentCourse.size()) return false;
@@ -117,7 +111,7 @@ std::optional<bool> CommonRule(int id, int v, const RoleInfo& role) {
     case V::ConiterXueYuan: return role.XueYuanId == v;
     default: break;
   }
-  if (id > 1000 && id < 2000) return MapEntry(K::save_keyHaoGanDuNpc, id - 1000) >= v;
+  if (id > 1000 && id < 2000) return ToolsUtil::GetHaoGanVal(id - 1000) >= v;
   return std::nullopt;
 }
 
@@ -165,7 +159,7 @@ bool FullRule(int id, int v, const RoleInfo& role) {
   }
   if (id == V::ZhiSHiCB) return SavedRecord<ShiXiData>(K::save_keySumerrShiXi).ZhiShi >= v;
   if (id == V::JiaoJINL) return SavedRecord<ShiXiData>(K::save_keySumerrShiXi).JiaoJi >= v;
-  if (id >= 308 && id <= 317) return MapEntry(K::save_keySummerYouHaoDu, id) >= v;
+  if (id >= 308 && id <= 317) return ToolsUtil::GetYouHaoDu(id) >= v;
   return true;  // ids without a rule hold
 }
 

@@ -1,5 +1,9 @@
 #include "core/VariableElement.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "core/CellNumbers.h"
 
 namespace Veltric {
@@ -50,7 +54,13 @@ std::optional<VariableElement> VariableElement::ParseEffect(std::string_view tex
   const std::optional<int> id = ParseCellInt(halves->id);
   const std::optional<float> amount = ParseCellFloat(halves->value);
   if (!id || !amount) return std::nullopt;
-  return VariableElement{*id, static_cast<int>(*amount), *amount};
+  return VariableElement{*id, WholeAmount(*amount), *amount};
+}
+
+int VariableElement::WholeAmount(float value) {
+  if (std::isnan(value)) return 0;
+  const double clamped = std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  return static_cast<int>(clamped);
 }
 
 }  // namespace Veltric

@@ -15,6 +15,8 @@ struct VariableElement {
 
   static std::optional<VariableElement> ParseRequirement(std::string_view text);
   static std::optional<VariableElement> ParseEffect(std::string_view text);
+  // An effect value as a whole number: truncated toward zero, kept inside int, NaN as 0.
+  static int WholeAmount(float value);
 };
 
 }  // namespace Veltric
