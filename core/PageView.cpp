@@ -27,7 +27,6 @@ void PageView::RemapReferences(const engine::CloneMap& map) {
 void PageView::Start() {
   BuildPages();
   SetIndicator(0);
-  shownPage_ = 0;
 }
 
 void PageView::BuildPages() {
@@ -58,7 +57,6 @@ void PageView::pageTo(int index) {
   Report(index);
   targethorizontal = posList[index];
   SetIndicator(index);
-  shownPage_ = index;
   isDrag = false;
   startTime = 0;
   stopMove = false;
@@ -85,12 +83,11 @@ void PageView::OnEndDrag(engine::PointerEventData&) {
   p = std::clamp(p + (p - startDragHorizontal) * sensitivity, 0.0f, 1.0f);
   int page = NearestPage(p);
   // The limit is measured from the page on screen; before any report that is page 0.
-  if (maxStepPage > 0) page = std::clamp(page, shownPage_ - maxStepPage, shownPage_ + maxStepPage);
+  if (maxStepPage > 0) page = std::clamp(page, shownPage() - maxStepPage, shownPage() + maxStepPage);
   page = std::clamp(page, 0, static_cast<int>(posList.size()) - 1);
   Report(page);
   SetIndicator(page);
   targethorizontal = posList[page];
-  shownPage_ = page;
   isDrag = false;
   stopMove = false;
   autoIndex = page;

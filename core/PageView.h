@@ -35,8 +35,8 @@ class PageView : public engine::Component, public engine::IBeginDragHandler, pub
 
   void UpDateIndex(int index) { pageTo(index); }
   void pageTo(int index);
-  // The page the view shows or moves to (0 after start, before any page was reported).
-  int shownPage() const { return shownPage_; }
+  // The page the view shows or moves to (0 before any page was reported).
+  int shownPage() const { return currentPageIndex < 0 ? 0 : currentPageIndex; }
 
   void OnBeginDrag(engine::PointerEventData&) override;
   void OnEndDrag(engine::PointerEventData&) override;
@@ -49,8 +49,6 @@ class PageView : public engine::Component, public engine::IBeginDragHandler, pub
   void Update() override;
 
  private:
-  int shownPage_ = 0;
-
   void BuildPages();
   void SetIndicator(int index);
   void Report(int index);

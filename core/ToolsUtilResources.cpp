@@ -51,9 +51,8 @@ std::shared_ptr<const engine::SkeletonData> LoadSkeleton(const std::string& path
   return data;
 }
 
-void Play(engine::SkeletonGraphic& graphic, std::shared_ptr<const engine::SkeletonData> data, const std::string& aniName,
-          bool isLoop) {
-  graphic.SetSkeletonData(std::move(data));
+// Plays on the data the graphic holds.
+void Play(engine::SkeletonGraphic& graphic, const std::string& aniName, bool isLoop) {
   graphic.Rebuild();
   graphic.timeScale = 1;
   graphic.SetAnimation(0, aniName, isLoop, 0.1f);
@@ -99,9 +98,7 @@ void ToolsUtil::PlaySpineAnim(engine::GameObject* go, const std::string& aniName
     engine::Log::Error("no find Spine");
     return;
   }
-  // Keep the data alive across the reassignment that rebuilds the graphic.
-  auto data = std::make_shared<const engine::SkeletonData>(*graphic->skeletonData());
-  Play(*graphic, std::move(data), aniName, isLoop);
+  Play(*graphic, aniName, isLoop);
 }
 
 void ToolsUtil::PlaySpineAnim(engine::GameObject* go, const std::string& spineName, const std::string& aniName,
@@ -112,7 +109,8 @@ void ToolsUtil::PlaySpineAnim(engine::GameObject* go, const std::string& spineNa
     engine::Log::Error("no find Spine");
     return;
   }
-  Play(*graphic, std::move(data), aniName, isLoop);
+  graphic->SetSkeletonData(std::move(data));
+  Play(*graphic, aniName, isLoop);
 }
 
 engine::GameObject* ToolsUtil::LoadGameObject(const std::string& name) {

@@ -37,7 +37,7 @@ class UGUISpriteAnimation : public engine::Component {
   void Update() override;
 
  private:
-  engine::Image* _imageSource = nullptr;
+  engine::Ref<engine::Image> _imageSource;  // the image can be removed while this plays on
   int _mCurFrame = 0;
   float _mDelta = 0;
 

@@ -97,5 +97,19 @@ TEST(UGUISpriteAnimationTest, LoopsThroughItsFramesOrStopsOnTheLast) {
   EXPECT_FALSE(anim->isPlaying);
 }
 
+TEST(UGUISpriteAnimationTest, KeepsPlayingSafelyWhenItsImageIsRemoved) {
+  engine::testing::Harness h;
+  auto* o = h.app().scene().Create("Anim", h.app().Service<engine::UiRoot>().common());
+  auto* image = o->AddComponent<engine::Image>();
+  auto* anim = o->AddComponent<UGUISpriteAnimation>();
+  for (int i = 0; i < 2; ++i) anim->spriteFrames.push_back(std::make_shared<engine::Sprite>(engine::Sprite{std::to_string(i)}));
+  anim->loop = true;
+  h.Step(0);
+  anim->Play();
+  h.app().scene().Destroy(image);
+  h.RunFor(1, 0.05);
+  EXPECT_TRUE(anim->isPlaying);
+}
+
 }  // namespace
 }  // namespace Veltric

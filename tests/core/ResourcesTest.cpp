@@ -7,6 +7,7 @@
 #include "core/ToolsUtil.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRoot.h"
@@ -70,6 +71,29 @@ TEST_F(SetSpriteTest, AMissingSpriteIsRememberedBlankAndAMissingAtlasChangesNoth
   ToolsUtil::SetSprite(img, "Icons", "star");
   ToolsUtil::SetSprite(img, "Icons", "");  // an empty name does nothing
   EXPECT_NE(img->sprite(), nullptr);
+}
+
+TEST(PlaySpineAnimTest, PlaysOnTheAssignedDataOrLoadsItFirstAndKeepsTheAnimationWhenDataIsMissing) {
+  engine::testing::Harness h{Fixtures()};
+  auto* o = h.app().scene().Create("Role", h.app().Service<engine::UiRoot>().common());
+  auto* graphic = o->AddComponent<engine::SkeletonGraphic>();
+  ToolsUtil::PlaySpineAnim(o, "walk");  // nothing assigned yet
+  EXPECT_EQ(graphic->CurrentAnimation(), "");
+
+  ToolsUtil::PlaySpineAnim(o, "Animation/Spines/Walker", "idle");
+  const engine::SkeletonData* loaded = graphic->skeletonData();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(graphic->CurrentAnimation(), "idle");
+  graphic->timeScale = 3;
+  ToolsUtil::PlaySpineAnim(o, "walk", false);
+  EXPECT_EQ(graphic->skeletonData(), loaded);  // played on the data it has, not a copy
+  EXPECT_EQ(graphic->CurrentAnimation(), "walk");
+  EXPECT_FLOAT_EQ(graphic->MixDuration(), 0.1f);
+  EXPECT_FLOAT_EQ(graphic->timeScale, 1);
+
+  ToolsUtil::PlaySpineAnim(o, "Animation/Spines/NoSuchRole", "idle");
+  EXPECT_EQ(graphic->skeletonData(), loaded);
+  EXPECT_EQ(graphic->CurrentAnimation(), "walk");
 }
 
 TEST(RandomSequenceTest, DrawsDistinctIndicesOfTheRange) {
