@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/tasks/Coroutine.h"
 #include "engine/tasks/OwnerWatch.h"
 
