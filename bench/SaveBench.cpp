@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/save/DurableFile.h"
 #include "engine/save/SaveStore.h"
 
 namespace {
@@ -51,14 +52,9 @@ void BM_SaveVersusPlainWrite(benchmark::State& state) {
   engine::SaveStore store(dir);
   const std::vector<Entry> entries = HundredKilobytes();
   if (!store.Save("history", entries, "university1")) std::abort();
-  const std::string bytes = [&] {
-    std::string text;
-    std::FILE* file = std::fopen(store.PathOf("university1").c_str(), "rb");
-    char buffer[4096];
-    for (size_t n; file && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-    if (file) std::fclose(file);
-    return text;
-  }();
+  std::string bytes, error;
+  if (engine::DurableFile::Read(store.PathOf("university1"), bytes, error) != engine::DurableFile::ReadOutcome::Read)
+    std::abort();
 
   using Clock = std::chrono::steady_clock;
   Clock::duration saving{}, writing{};

@@ -26,9 +26,13 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
 App::~App() {
   Shutdown();
-  // Services go after the scene: components may use them in their destroy hooks.
-  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
-  services_.clear();
+  // Services go after the scene (components may use them in their destroy hooks), newest first;
+  // each leaves the lookup before it goes, so a later destructor cannot find it.
+  while (!serviceOrder_.empty()) {
+    std::unique_ptr<AppService> last = std::move(serviceOrder_.back());
+    serviceOrder_.pop_back();
+    services_.erase(typeid(*last));
+  }
   if (g_current == this) g_current = nullptr;
 }
 

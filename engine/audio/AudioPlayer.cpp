@@ -47,8 +47,7 @@ std::string AudioPlayer::SwitchKey(AudioChannel channel) { return std::string("e
 void AudioPlayer::LoadSettings() {
   if (!prefs_) return;
   for (AudioChannel c : kChannels) {
-    float v = prefs_->GetFloat(VolumeKey(c), 1.0f);
-    volume_[Index(c)] = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+    volume_[Index(c)] = std::clamp(prefs_->GetFloat(VolumeKey(c), 1.0f), 0.0f, 1.0f);
     on_[Index(c)] = prefs_->GetFloat(SwitchKey(c), 1.0f) > 0;
   }
 }

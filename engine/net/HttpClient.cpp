@@ -71,8 +71,8 @@ HttpRequestId HttpClient::Get(const std::string& url, const HttpOptions& options
 HttpRequestId HttpClient::GetImage(const std::string& url, const HttpOptions& options, ImageCallback done) {
   return Get(url, options, [done = std::move(done)](const HttpResponse& response) {
     ImageResult result;
-    result.response = response;
-    result.response.body.clear();
+    // Everything but the body, which is decoded below and not kept.
+    result.response = {response.isNetworkError, response.isHttpError, response.status, {}, response.error};
     if (response.isNetworkError) {
       result.error = response.error;
     } else if (response.isHttpError) {

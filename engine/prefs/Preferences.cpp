@@ -1,6 +1,7 @@
 #include "engine/prefs/Preferences.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -53,7 +54,10 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 float Preferences::GetFloat(const std::string& key, float fallback) {
   const nlohmann::json& values = Values();
   auto found = values.find(key);
-  return found != values.end() && found->is_number() ? found->get<float>() : fallback;
+  if (found == values.end() || !found->is_number()) return fallback;
+  // A hand-edited file may hold a number no float can take; it must not become infinity.
+  const double value = found->get<double>();
+  return std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : fallback;
 }
 
 bool Preferences::HasKey(const std::string& key) { return Values().contains(key); }

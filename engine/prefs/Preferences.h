@@ -20,7 +20,8 @@ class Preferences : public AppService {
   // object on the same file would write its older copy over the first one's changes.
   explicit Preferences(App& app) : Preferences(app.options().dataDir) {}
 
-  // A key that is absent or holds the other kind gives the fallback.
+  // A key that is absent or holds the other kind gives the fallback, as does a number out of
+  // the float range.
   std::string GetString(const std::string& key, const std::string& fallback = {});
   float GetFloat(const std::string& key, float fallback = 0.0f);
   bool HasKey(const std::string& key);

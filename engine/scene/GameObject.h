@@ -31,8 +31,8 @@ class GameObject final : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
   void SetActive(bool active);
-  // Counts the times this object left the active hierarchy; work owned by the object
-  // (coroutines, timers, tweens) remembers it to know it was stopped.
+  // Counts the times this object left the active hierarchy; work tied to the object
+  // (coroutines, timers, trigger contacts) remembers it to know it was stopped.
   uint64_t deactivationCount() const { return deactivations_; }
   bool destroyPending() const { return destroyPending_; }
 

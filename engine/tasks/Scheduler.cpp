@@ -28,11 +28,7 @@ CoroutineHandle Scheduler::Start(Coroutine coroutine, Component* owner) {
   r->root = std::move(coroutine);
   r->current = r->root.handle();
   r->current.promise().routine = r.get();
-  if (owner) {
-    r->owner = owner;
-    r->hasOwner = true;
-    r->ownerDeactivations = owner->gameObject()->deactivationCount();
-  }
+  r->owner = OwnerWatch(owner);
   Routine* raw = r.get();
   routines_.push_back(std::move(r));
   Resume(*raw);
@@ -58,7 +54,7 @@ void Scheduler::Stop(CoroutineHandle handle) {
 
 void Scheduler::StopAll(const Component* owner) {
   for (auto& r : routines_)
-    if (r->hasOwner && r->owner.get() == owner && !r->stopped) {
+    if (r->owner.Owns(owner) && !r->stopped) {
       r->stopped = true;
       if (!r->running) r->root = Coroutine{};
     }
@@ -66,21 +62,13 @@ void Scheduler::StopAll(const Component* owner) {
 
 bool Scheduler::IsRunning(CoroutineHandle handle) const {
   for (auto& r : routines_)
-    if (r->id == handle.id) return !r->stopped && !OwnerGone(*r);
+    if (r->id == handle.id) return !r->stopped && !r->owner.Gone();
   return false;
 }
 
 size_t Scheduler::Count() const {
   return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                           [this](auto& r) { return !r->stopped && !OwnerGone(*r); }));
-}
-
-bool Scheduler::OwnerGone(const Routine& r) const {
-  if (!r.hasOwner) return false;
-  Component* c = r.owner.get();
-  if (!c || c->destroyPending()) return true;
-  GameObject* o = c->gameObject();
-  return o->destroyPending() || o->deactivationCount() != r.ownerDeactivations || !o->activeInHierarchy();
+                                           [](auto& r) { return !r->stopped && !r->owner.Gone(); }));
 }
 
 bool Scheduler::Ready(const Routine& r) const {
@@ -104,7 +92,7 @@ void Scheduler::Tick(double scaledTime, double unscaledTime, int64_t frame) {
   for (size_t i = 0; i < count; ++i) {
     Routine& r = *routines_[i];
     if (r.stopped) continue;
-    if (OwnerGone(r)) {
+    if (r.owner.Gone()) {
       r.stopped = true;
       r.root = Coroutine{};
       continue;

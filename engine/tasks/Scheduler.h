@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/tasks/Coroutine.h"
+#include "engine/tasks/OwnerWatch.h"
 
 namespace engine {
 
@@ -17,9 +17,7 @@ struct Routine {
   std::coroutine_handle<Coroutine::promise_type> current;
   Wait wait;
   int64_t suspendFrame = 0;
-  Ref<Component> owner;
-  bool hasOwner = false;
-  uint64_t ownerDeactivations = 0;
+  OwnerWatch owner;
   bool stopped = false;
   bool running = false;
   uint64_t id = 0;
@@ -60,7 +58,6 @@ class Scheduler {
   double scaledTime_ = 0, unscaledTime_ = 0;
   int64_t frame_ = 0;
 
-  bool OwnerGone(const Routine& r) const;
   bool Ready(const Routine& r) const;
   void Resume(Routine& r);
   void Reap();

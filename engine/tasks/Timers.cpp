@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/GameObject.h"
-
 namespace engine {
 
 namespace {
@@ -13,10 +11,7 @@ constexpr int kMaxTicksPerFrame = 64;  // a long frame catches up, but not witho
 
 uint64_t Timers::Add(Entry e) {
   e.id = ++nextId_;
-  if (e.options.owner) {
-    e.owner = e.options.owner;
-    e.ownerDeactivations = e.options.owner->gameObject()->deactivationCount();
-  }
+  e.owner = OwnerWatch(e.options.owner);
   entries_.push_back(std::move(e));
   return nextId_;
 }
@@ -52,7 +47,7 @@ void Timers::Stop(const std::string& name) {
 
 bool Timers::IsRunning(const std::string& name) const {
   for (auto& e : entries_)
-    if (e.name == name && !e.stopped && !OwnerGone(e)) return true;
+    if (e.name == name && !e.stopped && !e.owner.Gone()) return true;
   return false;
 }
 
@@ -72,15 +67,7 @@ void Timers::Cancel(uint64_t id) {
 
 void Timers::StopAll(const Component* owner) {
   for (auto& e : entries_)
-    if (e.options.owner && e.owner.get() == owner) e.stopped = true;
-}
-
-bool Timers::OwnerGone(const Entry& e) const {
-  if (!e.options.owner) return false;
-  Component* c = e.owner.get();
-  if (!c || c->destroyPending()) return true;
-  GameObject* o = c->gameObject();
-  return o->destroyPending() || o->deactivationCount() != e.ownerDeactivations || !o->activeInHierarchy();
+    if (e.owner.Owns(owner)) e.stopped = true;
 }
 
 void Timers::Tick(float scaledDelta, float unscaledDelta) {
@@ -91,7 +78,7 @@ void Timers::Tick(float scaledDelta, float unscaledDelta) {
   for (uint64_t id : ids) {
     Entry* e = Find(id);
     if (!e || e->stopped) continue;
-    if (OwnerGone(*e)) {
+    if (e->owner.Gone()) {
       e->stopped = true;
       continue;
     }

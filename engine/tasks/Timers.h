@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
+#include "engine/tasks/OwnerWatch.h"
 
 namespace engine {
 
@@ -41,15 +41,13 @@ class Timers {
     std::function<void()> fn;
     double untilNext = 0;
     int ticksLeft = -1;
-    Ref<Component> owner;
-    uint64_t ownerDeactivations = 0;
+    OwnerWatch owner;
     bool stopped = false;
   };
   std::vector<Entry> entries_;
   uint64_t nextId_ = 0;
 
   Entry* Find(uint64_t id);
-  bool OwnerGone(const Entry& e) const;
   uint64_t Add(Entry e);
 };
 

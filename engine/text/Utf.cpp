@@ -143,4 +143,9 @@ std::string Utf16Prefix(std::string_view utf8, size_t units) {
   return out;
 }
 
+Utf8Character FirstCharacter(std::string_view utf8) {
+  const Decoded d = DecodeOne(utf8);
+  return {d.length, Utf16Units(d.codePoint)};
+}
+
 }  // namespace engine::text

@@ -23,4 +23,12 @@ size_t Utf16Length(std::string_view utf8);
 // cutting a character in two (a 2-unit character that does not fit is left out whole).
 std::string Utf16Prefix(std::string_view utf8, size_t units);
 
+// The first character of non-empty `utf8`: the bytes it takes and its UTF-16 units (an invalid
+// sequence is one U+FFFD of one unit, over the same bytes the conversions above read for it).
+struct Utf8Character {
+  size_t bytes;
+  size_t utf16Units;
+};
+Utf8Character FirstCharacter(std::string_view utf8);
+
 }  // namespace engine::text

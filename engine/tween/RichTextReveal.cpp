@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/text/Utf.h"
+
 namespace engine {
 
 namespace {
@@ -38,19 +40,6 @@ Tag ReadTag(std::string_view text, size_t pos) {
   return tag;
 }
 
-// Bytes of the UTF-8 character at text[pos] and its UTF-16 units. A malformed byte is one
-// character of one unit, as the UTF-16 conversion treats it.
-void ReadLetter(std::string_view text, size_t pos, size_t& bytes, size_t& units) {
-  auto lead = static_cast<unsigned char>(text[pos]);
-  size_t want = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-  bytes = 1;
-  while (bytes < want && pos + bytes < text.size() &&
-         (static_cast<unsigned char>(text[pos + bytes]) & 0xC0) == 0x80)
-    ++bytes;
-  if (bytes != want) bytes = 1;
-  units = bytes == 4 ? 2 : 1;
-}
-
 template <class OnTag, class OnLetter>
 void Walk(std::string_view text, OnTag&& onTag, OnLetter&& onLetter) {
   size_t pos = 0;
@@ -63,10 +52,9 @@ void Walk(std::string_view text, OnTag&& onTag, OnLetter&& onLetter) {
         continue;
       }
     }
-    size_t bytes = 1, units = 1;
-    ReadLetter(text, pos, bytes, units);
-    if (!onLetter(pos, bytes, units)) return;
-    pos += bytes;
+    const text::Utf8Character letter = text::FirstCharacter(text.substr(pos));
+    if (!onLetter(pos, letter.bytes, letter.utf16Units)) return;
+    pos += letter.bytes;
   }
 }
 

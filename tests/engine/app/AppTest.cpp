@@ -52,6 +52,28 @@ TEST(AppTest, QuitRunsExitHooksThenDestroysObjects) {
   EXPECT_EQ(log.back(), "destroy");
 }
 
+struct LaterService : engine::AppService {
+  explicit LaterService(engine::App&) {}
+};
+
+// Looks at LaterService, made after it and so destroyed before it, when it goes.
+struct EarlierService : engine::AppService {
+  explicit EarlierService(engine::App& a) : app(a) {}
+  ~EarlierService() override { *sawLater = app.FindService<LaterService>() != nullptr; }
+  engine::App& app;
+  bool* sawLater = nullptr;
+};
+
+TEST(AppTest, AServiceAlreadyDestroyedIsNotFoundDuringTeardown) {
+  bool sawLater = true;
+  {
+    engine::testing::Harness h;
+    h.app().Service<EarlierService>().sawLater = &sawLater;
+    h.app().Service<LaterService>();
+  }
+  EXPECT_FALSE(sawLater);
+}
+
 TEST(AppTest, VirtualWallClockGivesLocalCalendarFields) {
   engine::testing::Harness h({.startUtcMs = 1798761600000, .utcOffsetMinutes = 480});  // 2027-01-01 00:00 UTC
   engine::LocalDateTime t = h.app().wallClock().NowLocal();

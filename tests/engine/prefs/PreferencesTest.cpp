@@ -49,6 +49,15 @@ TEST(PreferencesTest, RefusedOrFailedChangesKeepTheOldValue) {
   EXPECT_EQ(Preferences(dir.path()).GetFloat("volume"), 0.5f);
 }
 
+TEST(PreferencesTest, ANumberBeyondTheFloatRangeReadsAsTheFallback) {
+  TempDir dir;
+  WriteBytes(dir.path() / Preferences::kFileName, "{\"big\": 1e39, \"small\": -1e39, \"ok\": 0.5}");
+  Preferences prefs(dir.path());
+  EXPECT_EQ(prefs.GetFloat("big", 0.25f), 0.25f);
+  EXPECT_EQ(prefs.GetFloat("small", 0.25f), 0.25f);
+  EXPECT_EQ(prefs.GetFloat("ok", 0.25f), 0.5f);
+}
+
 TEST(PreferencesTest, ADamagedFileIsMovedAsideAndReadsEmpty) {
   TempDir dir;
   WriteBytes(dir.path() / Preferences::kFileName, "{\"volume\":");

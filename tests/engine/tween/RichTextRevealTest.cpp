@@ -2,6 +2,10 @@
 
 #include "engine/tween/RichTextReveal.h"
 
+#include <string>
+
+#include "engine/text/Utf.h"
+
 namespace {
 
 TEST(RichTextRevealTest, PrefixesKeepTagsWholeAndClosed) {
@@ -38,6 +42,15 @@ TEST(RichTextRevealTest, UnclosedTagIsClosedInPartsAndKeptAsWrittenAtTheEnd) {
   engine::RichTextReveal r("<color=#123456>abc");
   EXPECT_EQ(r.Prefix(2), "<color=#123456>ab</color>");
   EXPECT_EQ(r.Prefix(3), "<color=#123456>abc");
+}
+
+TEST(RichTextRevealTest, CountsMalformedBytesAsTheTextLengthDoes) {
+  // Truncated, encoded surrogate, overlong, truncated 4-byte: each bad sequence is one U+FFFD.
+  for (const std::string text : {"\xE4\xB8" "a", "\xED\xA0\x80", "\xC0\xAF", "\xF0\x9F\x98"}) {
+    engine::RichTextReveal r(text);
+    EXPECT_EQ(r.letterUnits(), engine::text::Utf16Length(text)) << text;
+    EXPECT_EQ(r.Prefix(r.letterUnits()), text);
+  }
 }
 
 }  // namespace
