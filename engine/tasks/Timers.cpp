@@ -33,6 +33,10 @@ void Timers::Start(const std::string& name, TimerOptions options, std::function<
   uint64_t id = Add(std::move(e));
   if (options.firstDelay == 0) {
     Entry* started = Find(id);
+    if (started->owner.Gone()) {  // an inactive or destroyed owner gets no tick, not even the first
+      started->stopped = true;
+      return;
+    }
     std::function<void()> fn = started->fn;
     started->untilNext = options.interval;
     if (started->ticksLeft > 0 && --started->ticksLeft == 0) started->stopped = true;

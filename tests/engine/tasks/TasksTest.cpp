@@ -101,6 +101,18 @@ TEST(TasksTest, NamedTimerFirstDelayZeroTicksAtOnceAndRestartReplaces) {
   EXPECT_FALSE(h.app().timers().IsRunning("t"));
 }
 
+TEST(TasksTest, TimerOfAnInactiveOwnerNeverTicks) {
+  engine::testing::Harness h;
+  auto* go = h.app().scene().Create("owner");
+  auto* owner = go->AddComponent<Owner>();
+  go->SetActive(false);
+  int ticks = 0;
+  h.app().timers().Start("t", {.interval = 0.1, .firstDelay = 0, .owner = owner}, [&] { ++ticks; });
+  h.RunFor(1);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_FALSE(h.app().timers().IsRunning("t"));
+}
+
 Coroutine Child(std::vector<std::string>* log) {
   log->push_back("child start");
   co_await engine::WaitForSeconds(0.1);
