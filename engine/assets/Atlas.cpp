@@ -12,24 +12,31 @@ namespace engine {
 std::shared_ptr<Sprite> Atlas::Find(const std::string& spriteName) {
   auto it = sprites_.find(spriteName);
   if (it != sprites_.end()) return it->second;
-  std::shared_ptr<Sprite> sprite;
+  return sprites_.emplace(spriteName, Load(spriteName)).first->second;
+}
+
+std::shared_ptr<Sprite> Atlas::Load(const std::string& spriteName) const {
   // A sprite name is one file name: no folders.
-  if (AssetStore::IsSafePath(spriteName) && spriteName.find('/') == std::string::npos) {
-    std::ifstream in(directory_ + "/" + spriteName + ".png", std::ios::binary);
-    if (in) {
-      Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      std::string error;
-      if (auto image = DecodeImage(bytes, &error)) {
-        sprite = std::make_shared<Sprite>();
-        sprite->name = spriteName;
-        sprite->size = {static_cast<float>(image->width), static_cast<float>(image->height)};
-        sprite->texture = std::make_shared<Texture>(std::move(*image));
-      } else {
-        Log::Error("atlas ", name_, ": sprite ", spriteName, " unreadable: ", error);
-      }
-    }
+  if (!AssetStore::IsSafePath(spriteName) || spriteName.find('/') != std::string::npos) {
+    Log::Error("atlas ", name_, ": sprite name refused: \"", spriteName, "\"");
+    return nullptr;
   }
-  sprites_.emplace(spriteName, sprite);
+  std::ifstream in(directory_ + "/" + spriteName + ".png", std::ios::binary);
+  if (!in) {
+    Log::Warn("atlas ", name_, ": no sprite \"", spriteName, "\"");
+    return nullptr;
+  }
+  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  auto image = DecodeImage(bytes, &error);
+  if (!image) {
+    Log::Error("atlas ", name_, ": sprite ", spriteName, " unreadable: ", error);
+    return nullptr;
+  }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = spriteName;
+  sprite->size = {static_cast<float>(image->width), static_cast<float>(image->height)};
+  sprite->texture = std::make_shared<Texture>(std::move(*image));
   return sprite;
 }
 

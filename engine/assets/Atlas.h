@@ -21,6 +21,8 @@ class Atlas {
   std::string name_;
   std::string directory_;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;  // misses are kept as null
+
+  std::shared_ptr<Sprite> Load(const std::string& spriteName) const;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/BuiltinComponents.h"
 
+#include <algorithm>
+
 #include "engine/app/App.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/scene/GameObject.h"
@@ -120,7 +122,8 @@ void RegisterAll() {
   });
   ComponentRegistry::Register("RectMask2D", [](GameObject& o, const json&, LayoutContext&) { o.AddComponent<RectMask2D>(); });
   auto readLinear = [](LinearLayoutGroup& g, const json& p) {
-    if (auto pad = p.find("padding"); pad != p.end() && pad->is_array() && pad->size() == 4)
+    if (auto pad = p.find("padding"); pad != p.end() && pad->is_array() && pad->size() == 4 &&
+                                      std::all_of(pad->begin(), pad->end(), [](const json& v) { return v.is_number(); }))
       g.padding = {(*pad)[0].get<float>(), (*pad)[1].get<float>(), (*pad)[2].get<float>(), (*pad)[3].get<float>()};
     g.spacing = Layout::Read<float>(p, "spacing", 0);
     g.childAlignment = ReadEnum(p, "childAlignment", kAnchors, g.childAlignment);

@@ -30,18 +30,16 @@ uint32_t DrawList::AppendQuads(const std::vector<UIVertex>& quads) {
 
 void DrawList::AddQuads(const std::vector<UIVertex>& quads, const DrawCommand& state) {
   if (quads.size() < 4) return;
-  auto first = static_cast<uint32_t>(indices.size());
-  uint32_t count = AppendQuads(quads);
-  if (!commands.empty() && SameState(commands.back(), state) &&
-      commands.back().firstIndex + commands.back().indexCount == first) {
-    commands.back().indexCount += count;
-    return;
-  }
   DrawCommand cmd = state;
   cmd.kind = DrawCommand::Kind::Draw;
-  if (!cmd.texture) cmd.texture = Texture::White();
-  cmd.firstIndex = first;
-  cmd.indexCount = count;
+  if (!cmd.texture) cmd.texture = Texture::White();  // before the comparison, so untextured quads batch
+  cmd.firstIndex = static_cast<uint32_t>(indices.size());
+  cmd.indexCount = AppendQuads(quads);
+  if (!commands.empty() && SameState(commands.back(), cmd) &&
+      commands.back().firstIndex + commands.back().indexCount == cmd.firstIndex) {
+    commands.back().indexCount += cmd.indexCount;
+    return;
+  }
   commands.push_back(std::move(cmd));
 }
 

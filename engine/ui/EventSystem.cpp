@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/Time.h"
@@ -96,16 +97,32 @@ void EventSystem::SetSelected(GameObject* object) {
   if (object && selected_.get() == object) ExecuteHierarchy<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
+PointerEventData& EventSystem::EventData(PointerState& p) {
+  p.data.pointerEnter = p.enter.get();
+  p.data.pointerPress = p.press.get();
+  p.data.rawPointerPress = p.rawPress.get();
+  p.data.pointerDrag = p.drag.get();
+  return p.data;
+}
+
 void EventSystem::UpdateHover(PointerState& p, GameObject* hit) {
-  if (p.enter.get() == hit) return;
-  // Exit the old chain up to the common ancestor, enter the new one (as hover works in UI toolkits).
-  GameObject* old = p.enter.get();
+  std::vector<Ref<GameObject>> chain;
+  for (GameObject* o = hit; o; o = o->parent()) chain.emplace_back(o);
+  auto contains = [](const std::vector<Ref<GameObject>>& list, GameObject* o) {
+    return std::find(list.begin(), list.end(), o) != list.end();
+  };
+  // Exit what is no longer under the pointer, enter what newly is, both from the deepest up
+  // (as hover works in UI toolkits). The old chain is remembered, not walked again, so the
+  // ancestors of a destroyed object still hear the pointer leave.
+  std::vector<Ref<GameObject>> old = std::move(p.hovered);
+  p.hovered = chain;
   p.enter = hit;
-  p.data.pointerEnter = hit;
-  for (GameObject* o = old; o && !(hit && (hit == o || hit->IsChildOf(o))); o = o->parent())
-    for (auto* h : o->GetComponents<IPointerExitHandler>()) h->OnPointerExit(p.data);
-  for (GameObject* o = hit; o && !(old && (old == o || old->IsChildOf(o))); o = o->parent())
-    for (auto* h : o->GetComponents<IPointerEnterHandler>()) h->OnPointerEnter(p.data);
+  for (auto& ref : old)
+    if (GameObject* o = ref.get(); o && !contains(chain, o))
+      for (auto* h : o->GetComponents<IPointerExitHandler>()) h->OnPointerExit(EventData(p));
+  for (auto& ref : chain)
+    if (GameObject* o = ref.get(); o && !contains(old, o))
+      for (auto* h : o->GetComponents<IPointerEnterHandler>()) h->OnPointerEnter(EventData(p));
 }
 
 void EventSystem::PointerDown(int pointerId, Vec2 screen) {
@@ -117,7 +134,7 @@ void EventSystem::PointerDown(int pointerId, Vec2 screen) {
   GameObject* hit = RaycastTop(screen);
   UpdateHover(p, hit);
   p.pressed = true;
-  p.data.rawPointerPress = hit;
+  p.rawPress = hit;
 
   // The selection follows the press: a selectable takes it, empty space clears it.
   SetSelected(FindHandler<ISelectHandler>(hit));
@@ -130,10 +147,8 @@ void EventSystem::PointerDown(int pointerId, Vec2 screen) {
   p.lastClickTime = now;
   p.lastClickObject = press;
   p.press = press;
-  p.data.pointerPress = press;
-  ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
+  ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(EventData(p)); });
   p.drag = FindHandler<IDragHandler>(hit);
-  p.data.pointerDrag = p.drag.get();
 }
 
 void EventSystem::PointerMove(int pointerId, Vec2 screen) {
@@ -148,17 +163,16 @@ void EventSystem::PointerMove(int pointerId, Vec2 screen) {
     if (std::hypot(moved.x, moved.y) < kDragThreshold) return;
     p.data.dragging = true;
     if (GameObject* d = p.drag.get())
-      for (auto* h : d->GetComponents<IBeginDragHandler>()) h->OnBeginDrag(p.data);
+      for (auto* h : d->GetComponents<IBeginDragHandler>()) h->OnBeginDrag(EventData(p));
     // A drag that another object handles cancels the press: no click at release.
     if (p.press && p.press.get() != p.drag.get()) {
       if (GameObject* pr = p.press.get())
-        for (auto* h : pr->GetComponents<IPointerUpHandler>()) h->OnPointerUp(p.data);
+        for (auto* h : pr->GetComponents<IPointerUpHandler>()) h->OnPointerUp(EventData(p));
       p.press = nullptr;
-      p.data.pointerPress = nullptr;
     }
   }
   if (GameObject* d = p.drag.get())
-    for (auto* h : d->GetComponents<IDragHandler>()) h->OnDrag(p.data);
+    for (auto* h : d->GetComponents<IDragHandler>()) h->OnDrag(EventData(p));
 }
 
 void EventSystem::PointerUp(int pointerId, Vec2 screen) {
@@ -169,17 +183,16 @@ void EventSystem::PointerUp(int pointerId, Vec2 screen) {
   p.pressed = false;
   GameObject* hit = RaycastTop(screen);
   if (GameObject* pr = p.press.get()) {
-    for (auto* h : pr->GetComponents<IPointerUpHandler>()) h->OnPointerUp(p.data);
+    for (auto* h : pr->GetComponents<IPointerUpHandler>()) h->OnPointerUp(EventData(p));
     if (p.press && FindHandler<IPointerClickHandler>(hit) == p.press.get())
-      for (auto* h : p.press->GetComponents<IPointerClickHandler>()) h->OnPointerClick(p.data);
+      for (auto* h : p.press->GetComponents<IPointerClickHandler>()) h->OnPointerClick(EventData(p));
   }
   if (p.data.dragging)
     if (GameObject* d = p.drag.get())
-      for (auto* h : d->GetComponents<IEndDragHandler>()) h->OnEndDrag(p.data);
+      for (auto* h : d->GetComponents<IEndDragHandler>()) h->OnEndDrag(EventData(p));
   p.data.dragging = false;
   p.press = nullptr;
   p.drag = nullptr;
-  p.data.pointerPress = p.data.pointerDrag = nullptr;
   if (pointerId >= 0) UpdateHover(p, nullptr);  // a lifted finger leaves
   else UpdateHover(p, hit);
 }

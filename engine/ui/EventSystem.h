@@ -89,10 +89,12 @@ class EventSystem : public AppService {
   static bool ScreenPointToLocalPointInRectangle(const GameObject& rect, Vec2 screen, Vec2& local);
 
  private:
+  // Kept across frames, so objects are held weakly: one destroyed mid-gesture reads null.
   struct PointerState {
     PointerEventData data;
     bool pressed = false;
-    Ref<GameObject> enter, press, drag;
+    Ref<GameObject> enter, press, rawPress, drag;
+    std::vector<Ref<GameObject>> hovered;  // enter and its ancestors, as they were when entered
     double lastClickTime = -1;
     Ref<GameObject> lastClickObject;
   };
@@ -101,6 +103,8 @@ class EventSystem : public AppService {
   Ref<GameObject> selected_;
 
   void UpdateHover(PointerState& p, GameObject* hit);
+  // p.data with its object fields read from the weak handles, for handing to handlers.
+  static PointerEventData& EventData(PointerState& p);
 };
 
 }  // namespace engine

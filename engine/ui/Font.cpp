@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 
@@ -15,6 +16,11 @@ namespace {
 
 constexpr int kInitialAtlas = 512;
 constexpr int kMaxAtlas = 4096;
+
+uint64_t NextGeneration() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
+}
 
 std::string& DefaultPath() {
   static std::string path;
@@ -52,7 +58,7 @@ void Font::SetDefaultPath(const std::string& path) {
   DefaultFont().reset();
 }
 
-Font::Font(const std::string& path) {
+Font::Font(const std::string& path) : generation_(NextGeneration()) {
   ImageData px;
   px.width = px.height = kInitialAtlas;
   px.rgba.assign(static_cast<size_t>(kInitialAtlas) * kInitialAtlas * 4, 0);
@@ -111,7 +117,7 @@ void Font::Grow() {
                 static_cast<size_t>(old.width) * 4);
   atlas_->MutablePixels() = std::move(px);
   atlas_->MarkChanged();
-  ++generation_;
+  generation_ = NextGeneration();
 }
 
 bool Font::Place(int w, int h, int& x, int& y) {

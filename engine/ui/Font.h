@@ -37,7 +37,8 @@ class Font {
   float Ascender(int pixelSize);
 
   const std::shared_ptr<Texture>& atlas() const { return atlas_; }
-  // Moves when the atlas is resized (uvs computed earlier are stale).
+  // Moves when the atlas is resized (uvs computed earlier are stale). Never repeats, not even
+  // across fonts, so it also tells a replaced default font apart.
   uint64_t atlasGeneration() const { return generation_; }
   Rect GlyphUv(const Glyph& g) const;
 
@@ -47,7 +48,7 @@ class Font {
   int currentSize_ = 0;
   std::map<uint64_t, Glyph> glyphs_;
   std::shared_ptr<Texture> atlas_;
-  uint64_t generation_ = 0;
+  uint64_t generation_;
   int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
 
   void SetSize(int pixelSize);

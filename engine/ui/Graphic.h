@@ -17,8 +17,8 @@ struct IMeshModifier {
 };
 
 // Base of everything that draws: colour, raycast target, material and texture offset.
-// The mesh is rebuilt from the current state every time it is asked for, then handed to the
-// mesh modifiers of the object.
+// The mesh is built from the current state every time it is asked for (a label reuses its last
+// one while nothing it depends on changed), then handed to the mesh modifiers of the object.
 class Graphic : public Component {
  public:
   Color color{1, 1, 1, 1};

@@ -8,15 +8,22 @@ namespace engine {
 
 PanelManager::PanelManager(App& app) : app_(app) { app_.Service<UiRoot>(); }
 
+// Objects destroyed from outside (a cleared layer) stay until the end of the frame; their panel
+// counts as gone at once.
+Panel* PanelManager::Alive(const OpenPanel& p) {
+  Panel* panel = p.panel.get();
+  return panel && !panel->gameObject()->destroyPending() ? panel : nullptr;
+}
+
 Panel* PanelManager::FindOpen(std::type_index type) const {
   for (auto& p : open_)
-    if (p.type == type && p.panel) return p.panel.get();
+    if (Panel* panel = Alive(p); panel && p.type == type) return panel;
   return nullptr;
 }
 
 bool PanelManager::IsOpen(const std::string& path) const {
   for (auto& p : open_)
-    if (p.panel && p.panel->layoutPath() == path) return true;
+    if (Panel* panel = Alive(p); panel && panel->layoutPath() == path) return true;
   return false;
 }
 

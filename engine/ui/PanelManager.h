@@ -75,6 +75,7 @@ class PanelManager : public AppService {
   int nextToken_ = 0;
   std::string lastError_;
 
+  static Panel* Alive(const OpenPanel& p);
   Panel* FindOpen(std::type_index type) const;
   GameObject* CreateLayout(const std::string& layer, const std::string& path);
   bool Init(Panel& panel, std::type_index type, std::any data, const std::string& path);

@@ -72,6 +72,15 @@ std::vector<Char> Parse(const std::string& text, Color base, bool rich) {
 }  // namespace
 
 struct Text::Layout {
+  // What it was built from.
+  std::string text;
+  int fontSize = 0;
+  float lineSpacing = 0;
+  bool richText = false;
+  Color color;
+  float maxWidth = 0;  // 0 when not wrapping
+  uint64_t fontGeneration = 0;
+
   std::vector<Char> chars;
   std::vector<float> penX;      // per char, within its line
   std::vector<int> lineOf;      // per char
@@ -80,12 +89,34 @@ struct Text::Layout {
   float height() const { return lineHeight * static_cast<float>(lineWidth.size()); }
 };
 
+struct Text::Mesh {
+  std::shared_ptr<const Layout> layout;
+  Rect rect;
+  TextAnchor alignment;
+  uint64_t fontGeneration;  // glyph uvs depend on the atlas size
+  std::vector<UIVertex> quads;
+};
+
 std::shared_ptr<Texture> Text::mainTexture() const { return Font::Default().atlas(); }
 
-Text::Layout Text::Arrange(float maxWidth, bool wrapLines) {
+std::shared_ptr<const Text::Layout> Text::Arrange(float maxWidth, bool wrapLines) {
   Font& font = Font::Default();
-  Layout l;
-  l.chars = Parse(text_, drawColor(), richText);
+  if (!wrapLines) maxWidth = 0;
+  std::shared_ptr<const Layout>& cached = layouts_[wrapLines ? 1 : 0];
+  Color c = drawColor();
+  if (cached && cached->text == text_ && cached->fontSize == fontSize && cached->lineSpacing == lineSpacing &&
+      cached->richText == richText && cached->color == c && cached->maxWidth == maxWidth &&
+      cached->fontGeneration == font.atlasGeneration())
+    return cached;
+  auto built = std::make_shared<Layout>();
+  Layout& l = *built;
+  l.text = text_;
+  l.fontSize = fontSize;
+  l.lineSpacing = lineSpacing;
+  l.richText = richText;
+  l.color = c;
+  l.maxWidth = maxWidth;
+  l.chars = Parse(text_, c, richText);
   l.lineHeight = font.LineHeight(fontSize) * lineSpacing;
   l.penX.resize(l.chars.size());
   l.lineOf.resize(l.chars.size());
@@ -129,46 +160,56 @@ Text::Layout Text::Arrange(float maxWidth, bool wrapLines) {
     pen += a;
   }
   l.lineWidth.back() = pen;
-  return l;
+  l.fontGeneration = font.atlasGeneration();  // after the glyphs this layout loaded
+  cached = built;
+  return built;
 }
 
 float Text::preferredWidth() {
-  Layout l = Arrange(0, false);
-  return l.lineWidth.empty() ? 0 : *std::max_element(l.lineWidth.begin(), l.lineWidth.end());
+  auto l = Arrange(0, false);
+  return l->lineWidth.empty() ? 0 : *std::max_element(l->lineWidth.begin(), l->lineWidth.end());
 }
 
-float Text::preferredHeight() { return Arrange(transform().rect().width, wrap).height(); }
+float Text::preferredHeight() { return Arrange(transform().rect().width, wrap)->height(); }
 
 void Text::OnPopulateMesh(std::vector<UIVertex>& quads) {
   Font& font = Font::Default();
   Rect r = transform().rect();
-  Layout l = Arrange(r.width, wrap);
-  int a = static_cast<int>(alignment);
-  int column = a % 3, row = a / 3;
-  float top = r.y + r.height;
-  if (row == 1) top = r.y + r.height / 2 + l.height() / 2;
-  if (row == 2) top = r.y + l.height();
-  float ascent = font.Ascender(fontSize) + (l.lineHeight - font.LineHeight(fontSize) * 1.0f) / 2;
-  for (size_t i = 0; i < l.chars.size(); ++i) {
-    const Char& c = l.chars[i];
-    float lineW = l.lineWidth[l.lineOf[i]];
-    float x0 = r.x;
-    if (column == 1) x0 = r.x + (r.width - lineW) / 2;
-    if (column == 2) x0 = r.x + r.width - lineW;
-    float baseline = top - l.lineHeight * static_cast<float>(l.lineOf[i]) - ascent;
-    float penX = x0 + l.penX[i];
-    Rect pos{penX, baseline, 0, 0};
-    Rect uv{0, 0, 0, 0};
-    if (!c.tag && c.codepoint && c.codepoint != U'\n') {
-      const Glyph& g = font.GetGlyph(c.codepoint, fontSize);
-      if (g.width > 0) {
-        pos = {penX + g.bearingX, baseline + g.bearingY - static_cast<float>(g.height), static_cast<float>(g.width),
-               static_cast<float>(g.height)};
-        uv = font.GlyphUv(g);
+  std::shared_ptr<const Layout> layout = Arrange(r.width, wrap);
+  if (!mesh_ || mesh_->layout != layout || mesh_->rect != r || mesh_->alignment != alignment ||
+      mesh_->fontGeneration != font.atlasGeneration()) {
+    // The generation before the glyphs are placed: an atlas that grows meanwhile rebuilds next time.
+    auto built = std::make_shared<Mesh>(Mesh{layout, r, alignment, font.atlasGeneration(), {}});
+    const Layout& l = *layout;
+    int a = static_cast<int>(alignment);
+    int column = a % 3, row = a / 3;
+    float top = r.y + r.height;
+    if (row == 1) top = r.y + r.height / 2 + l.height() / 2;
+    if (row == 2) top = r.y + l.height();
+    float ascent = font.Ascender(fontSize) + (l.lineHeight - font.LineHeight(fontSize) * 1.0f) / 2;
+    for (size_t i = 0; i < l.chars.size(); ++i) {
+      const Char& c = l.chars[i];
+      float lineW = l.lineWidth[l.lineOf[i]];
+      float x0 = r.x;
+      if (column == 1) x0 = r.x + (r.width - lineW) / 2;
+      if (column == 2) x0 = r.x + r.width - lineW;
+      float baseline = top - l.lineHeight * static_cast<float>(l.lineOf[i]) - ascent;
+      float penX = x0 + l.penX[i];
+      Rect pos{penX, baseline, 0, 0};
+      Rect uv{0, 0, 0, 0};
+      if (!c.tag && c.codepoint && c.codepoint != U'\n') {
+        const Glyph& g = font.GetGlyph(c.codepoint, fontSize);
+        if (g.width > 0) {
+          pos = {penX + g.bearingX, baseline + g.bearingY - static_cast<float>(g.height), static_cast<float>(g.width),
+                 static_cast<float>(g.height)};
+          uv = font.GlyphUv(g);
+        }
       }
+      AddQuad(built->quads, pos, uv, c.color);
     }
-    AddQuad(quads, pos, uv, c.color);
+    mesh_ = std::move(built);
   }
+  quads.insert(quads.end(), mesh_->quads.begin(), mesh_->quads.end());
 }
 
 }  // namespace engine

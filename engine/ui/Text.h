@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -13,7 +14,8 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 // A label. Rich text understands <color=#RRGGBB> and <color=#RRGGBBAA> with </color>; a tag
 // left open colours the rest of the text. The mesh holds one quad per UTF-16 unit of the text
 // as written, in order: line breaks, spaces and the characters of tags get zero-size quads, so
-// modifiers can find a character's quad by its index.
+// modifiers can find a character's quad by its index. The UI is drawn every frame, so the last
+// layouts and mesh are kept and reused while nothing they depend on has changed.
 class Text : public Graphic {
  public:
   int fontSize = 14;
@@ -38,7 +40,11 @@ class Text : public Graphic {
  private:
   std::string text_;
   struct Layout;
-  Layout Arrange(float maxWidth, bool wrapLines);
+  struct Mesh;
+  // Immutable once built, so a copy of the label may share them.
+  std::shared_ptr<const Layout> layouts_[2];  // unwrapped, wrapped
+  std::shared_ptr<const Mesh> mesh_;
+  std::shared_ptr<const Layout> Arrange(float maxWidth, bool wrapLines);
 };
 
 }  // namespace engine

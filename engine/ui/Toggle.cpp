@@ -13,6 +13,12 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   return out;
 }
 
+std::unique_ptr<Component> ToggleGroup::Clone() const {
+  auto copy = std::make_unique<ToggleGroup>(*this);
+  copy->toggles_.clear();
+  return copy;
+}
+
 void Toggle::Awake() {
   Selectable::Awake();
   ShowGraphic();

@@ -13,7 +13,8 @@ class ToggleGroup : public Component {
  public:
   bool allowSwitchOff = false;
   std::vector<Toggle*> ActiveToggles() const;
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<ToggleGroup>(*this); }
+  // Starts empty: the copied toggles join the copy as their references are remapped.
+  std::unique_ptr<Component> Clone() const override;
 
  private:
   friend class Toggle;

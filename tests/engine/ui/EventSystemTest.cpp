@@ -106,6 +106,38 @@ TEST_F(EventSystemTest, ToggleFiresOnlyOnARealChange) {
   EXPECT_TRUE(tb->isOn());
 }
 
+// A widget destroyed mid-gesture: the release reads null for it, and the ancestors it made
+// hovered still hear the pointer leave.
+TEST_F(EventSystemTest, AWidgetDestroyedMidGestureReadsNull) {
+  GameObject* parent = h.app().scene().Create("Parent", root.common());
+  parent->transform().sizeDelta = {400, 400};
+  GameObject* child = Widget("Child", {0, 0});
+  child->SetParent(parent, false);
+  auto* trigger = parent->AddComponent<EventTrigger>();
+  std::vector<std::string> log;
+  trigger->AddListener(EventTrigger::Type::PointerUp, [&](PointerEventData& e) {
+    log.push_back(e.rawPointerPress || e.pointerEnter ? "up with the gone child" : "up");
+  });
+  trigger->AddListener(EventTrigger::Type::PointerExit, [&](PointerEventData&) { log.push_back("exit"); });
+  auto& events = h.app().Service<EventSystem>();
+  Vec2 centre = child->transform().worldRect().center();
+
+  events.PointerDown(0, centre);
+  h.app().scene().Destroy(child);
+  h.Step();
+  events.PointerUp(0, centre);
+  EXPECT_EQ(log, (std::vector<std::string>{"up", "exit"}));
+
+  log.clear();
+  child = Widget("Child", {0, 0});
+  child->SetParent(parent, false);
+  events.PointerMove(-1, centre);  // the mouse hovers the child, so its parent too
+  h.app().scene().Destroy(child);
+  h.Step();
+  events.PointerMove(-1, {1, 1});
+  EXPECT_EQ(log, (std::vector<std::string>{"exit"}));
+}
+
 TEST_F(EventSystemTest, PointQueries) {
   GameObject* w = Widget("W", {100, 50});
   Vec2 centre = w->transform().worldRect().center();

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiRoot.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -78,6 +79,23 @@ TEST(InputWidgetsTest, SliderFollowsThePressAndMovesItsFill) {
   EXPECT_EQ(fill->transform().anchorMax.x, 1.0f);
   s->SetValue(1.0f);  // no change, no call
   EXPECT_EQ(values.back(), 1.0f);
+}
+
+// A copied group holds the copied toggles only: switching in the copy leaves the original alone.
+TEST(InputWidgetsTest, CopiedToggleGroupSwitchesOnlyItsOwnToggles) {
+  testing::Harness h(testing::UiFixtureOptions());
+  Scene& scene = h.app().scene();
+  GameObject* tabs = scene.Create("Tabs", h.app().Service<UiRoot>().common());
+  auto* group = tabs->AddComponent<ToggleGroup>();
+  for (const char* name : {"A", "B"}) scene.Create(name, tabs)->AddComponent<Toggle>()->SetGroup(group);
+  tabs->Find("A")->GetComponent<Toggle>()->SetIsOn(true);
+
+  GameObject* copy = scene.Instantiate(*tabs, h.app().Service<UiRoot>().common());
+  copy->Find("B")->GetComponent<Toggle>()->SetIsOn(true);
+  EXPECT_TRUE(tabs->Find("A")->GetComponent<Toggle>()->isOn());
+  EXPECT_FALSE(copy->Find("A")->GetComponent<Toggle>()->isOn());
+  EXPECT_EQ(copy->GetComponent<ToggleGroup>()->ActiveToggles(),
+            (std::vector<Toggle*>{copy->Find("B")->GetComponent<Toggle>()}));
 }
 
 }  // namespace

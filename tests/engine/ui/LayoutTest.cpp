@@ -56,6 +56,15 @@ TEST(LayoutTest, BadDocumentsAndUnknownTypesAreReported) {
   ASSERT_NE(x, nullptr);
   ASSERT_NE(x->GetComponent<Text>(), nullptr);
   EXPECT_EQ(x->GetComponent<Text>()->fontSize, 14);  // mistyped value keeps the default
+
+  auto list = nlohmann::json::parse(
+      R"({"name":"L","components":[{"type":"VerticalLayoutGroup","padding":["wide",1,2,3],"spacing":4}]})");
+  GameObject* l = Layout::Instantiate(list, h.app().scene(), nullptr, "L");
+  ASSERT_NE(l, nullptr);
+  auto* group = l->GetComponent<VerticalLayoutGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->padding.left, 0);
+  EXPECT_EQ(group->spacing, 4);
 }
 
 }  // namespace

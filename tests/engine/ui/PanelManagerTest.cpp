@@ -84,6 +84,21 @@ TEST_F(PanelManagerTest, CloseHookMayOpenAFreshPanelOfTheSameClass) {
   EXPECT_TRUE(panels.IsOpen<PanelA>());
 }
 
+// A panel whose objects were destroyed from outside (its layer cleared) is no longer open,
+// even before the end of the frame removes it: opening the class again builds a new one.
+TEST_F(PanelManagerTest, APanelDestroyedFromOutsideIsNotOpen) {
+  PanelA* first = panels.Open<PanelA>({}, PanelManager::kCommon, kLayout);
+  ASSERT_NE(first, nullptr);
+  h.app().scene().Destroy(first->gameObject());
+  EXPECT_FALSE(panels.IsOpen<PanelA>());
+  EXPECT_FALSE(panels.IsOpen(kLayout));
+  PanelA* second = panels.Open<PanelA>({}, PanelManager::kCommon, kLayout);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  h.Step();
+  EXPECT_EQ(panels.Get<PanelA>(), second);
+}
+
 TEST_F(PanelManagerTest, UIMessagesReachOpenPanelsOnly) {
   PanelA* a = panels.Open<PanelA>({}, PanelManager::kCommon, kLayout);
   panels.SendUIMessage(kMsg);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiRoot.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -48,6 +50,49 @@ TEST(TextMeshTest, OneQuadPerCharacterIncludingLineBreaksAndTags) {
   h.Step();
   const DrawList& dl = h.app().Service<UiRoot>().drawList();
   EXPECT_EQ(dl.vertices.size(), rich.size());
+}
+
+bool SameMesh(const std::vector<UIVertex>& a, const std::vector<UIVertex>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].position != b[i].position || a[i].uv != b[i].uv || a[i].color != b[i].color) return false;
+  return true;
+}
+
+// A label keeps its mesh between frames; each thing the mesh depends on, changed, shows at once
+// and matches a label built afresh with the same settings.
+TEST(TextMeshTest, KeptMeshFollowsEveryChange) {
+  testing::Harness h(testing::UiFixtureOptions());
+  GameObject* common = h.app().Service<UiRoot>().common();
+  std::vector<std::pair<const char*, std::function<void(Text&)>>> changes = {
+      {"text", [](Text& t) { t.SetText("中文 ab 中文 cd <color=#FF0000>红</color> 中文 ef"); }},
+      {"font size", [](Text& t) { t.fontSize = 30; }},
+      {"colour", [](Text& t) { t.color = {0, 0, 1, 1}; }},
+      {"state tint", [](Text& t) { t.stateTint = {0.5f, 0.5f, 0.5f, 1}; }},
+      {"alignment", [](Text& t) { t.alignment = TextAnchor::MiddleCenter; }},
+      {"line spacing", [](Text& t) { t.lineSpacing = 1.5f; }},
+      {"width", [](Text& t) { t.transform().sizeDelta = {150, 200}; }},
+      {"wrap", [](Text& t) { t.wrap = false; }},
+      {"rich text", [](Text& t) { t.richText = false; }},
+  };
+  auto label = [&](size_t applied) {
+    GameObject* o = h.app().scene().Create("Label", common);
+    o->transform().sizeDelta = {300, 200};
+    auto* t = o->AddComponent<Text>();
+    t->SetText("中文");
+    for (size_t i = 0; i < applied; ++i) changes[i].second(*t);
+    return t;
+  };
+  Text* kept = label(0);
+  std::vector<UIVertex> before = kept->BuildMesh();
+  for (size_t i = 0; i < changes.size(); ++i) {
+    changes[i].second(*kept);
+    std::vector<UIVertex> after = kept->BuildMesh();
+    EXPECT_FALSE(SameMesh(after, before)) << changes[i].first;
+    EXPECT_TRUE(SameMesh(after, label(i + 1)->BuildMesh())) << changes[i].first;
+    EXPECT_EQ(kept->preferredHeight(), label(i + 1)->preferredHeight()) << changes[i].first;
+    before = after;
+  }
 }
 
 }  // namespace
