@@ -46,6 +46,7 @@ std::shared_ptr<const engine::SkeletonData> LoadSkeleton(const std::string& path
     engine::Log::Error("skeleton ", path, ": ", error);
     return nullptr;
   }
+  parsed->folder = path;  // the frame pictures lie beside skeleton.json
   auto data = std::make_shared<const engine::SkeletonData>(std::move(*parsed));
   cache.skeletons[path] = data;
   return data;

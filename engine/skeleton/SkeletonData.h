@@ -24,6 +24,10 @@ class SkeletonData {
   const std::vector<SkeletonAnimation>& animations() const { return animations_; }
   void Add(SkeletonAnimation animation) { animations_.push_back(std::move(animation)); }
 
+  // Asset folder of the frame pictures ("Animation/Spines/<name>"): frame "idle_0" is the
+  // texture "<folder>/idle_0". Set by whoever loads the data; empty draws placeholders.
+  std::string folder;
+
  private:
   std::vector<SkeletonAnimation> animations_;
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/App.h"
 #include "engine/app/Log.h"
 #include "engine/app/Time.h"
+#include "engine/assets/AssetStore.h"
 
 namespace engine {
 
@@ -106,6 +108,13 @@ void SkeletonGraphic::Advance(float dt) {
 }
 
 void SkeletonGraphic::Update() { Advance(Time::deltaTime() * timeScale); }
+
+std::shared_ptr<Texture> SkeletonGraphic::mainTexture() const {
+  std::string frame = CurrentFrame();
+  if (frame.empty() || !data_ || data_->folder.empty() || !App::HasCurrent()) return Texture::White();
+  auto texture = App::Current().Service<AssetStore>().LoadTexture(data_->folder + "/" + frame);
+  return texture ? texture : Texture::White();
+}
 
 std::unique_ptr<Component> SkeletonGraphic::Clone() const {
   auto copy = std::make_unique<SkeletonGraphic>(*this);

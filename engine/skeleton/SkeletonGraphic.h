@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace engine {
 
 // Plays skeleton animations on a UI object: tracks of named animations, once or looping, in
-// scaled time times its own time scale while the object is active. Draws the current frame
-// sprite (the UI draws it; a placeholder labelled with the animation when it has no frames).
-class SkeletonGraphic : public Component {
+// scaled time times its own time scale while the object is active. Draws the current frame's
+// picture over its rect, or a flat quad in its colour when the frame has no picture.
+class SkeletonGraphic : public Graphic {
  public:
   using CompleteListener = std::function<void(int track, const std::string& animation)>;
 
@@ -47,6 +47,8 @@ class SkeletonGraphic : public Component {
   void Advance(float dt);
 
   std::unique_ptr<Component> Clone() const override;
+  // The current frame's picture from the asset store; the white pixel when there is none.
+  std::shared_ptr<Texture> mainTexture() const override;
 
  protected:
   void Update() override;

@@ -7,6 +7,13 @@
 #include "engine/skeleton/Animator.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/ui/UiRoot.h"
+#include "tests/engine/assets/TestImages.h"
+#include "tests/engine/save/TempDir.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -133,6 +140,38 @@ TEST(AnimatorTest, IntegerParameterSelectsTheComicPage) {
   EXPECT_EQ(animator->GetInteger("animanhua"), 4);
   EXPECT_FALSE(engine::Animator::ParseStates(R"({"states": [{"frames": []}]})", animator->states, error));
   EXPECT_EQ(animator->states.size(), 4u);  // a failed parse leaves the states alone
+}
+
+}  // namespace
+
+namespace {
+
+// The frame picture beside skeleton.json is what the UI draws; a frame without one is a flat quad.
+TEST(SkeletonDrawTest, DrawsTheCurrentFramePictureFromItsFolder) {
+  engine::testing::TempDir assets;
+  std::filesystem::create_directories(assets.path() / "Animation/Spines/Hero");
+  std::ofstream(assets.path() / "Animation/Spines/Hero/hit_0.png", std::ios::binary)
+      << engine::testing::EncodePng(4, 2, engine::testing::GradientRgba(4, 2));
+  engine::testing::Harness h({.assetsDir = assets.path().string()});
+  auto& ui = h.app().Service<engine::UiRoot>();
+  auto* spine = h.app().scene().Create("spine", ui.common())->AddComponent<engine::SkeletonGraphic>();
+  auto data = Data();
+  data->folder = "Animation/Spines/Hero";
+  spine->SetSkeletonData(data);
+  ASSERT_TRUE(spine->SetAnimation(0, "hit", false));
+
+  auto drawnTexture = [&] {
+    ui.Rebuild();
+    const auto& commands = ui.drawList().commands;
+    return commands.empty() ? nullptr : commands.back().texture;
+  };
+  auto first = drawnTexture();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->width(), 4);
+  EXPECT_EQ(first->height(), 2);
+  h.Step(0.3);  // "hit_1" has no picture
+  EXPECT_EQ(spine->CurrentFrame(), "hit_1");
+  EXPECT_EQ(drawnTexture(), engine::Texture::White());
 }
 
 }  // namespace
