@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRoot.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/engine/save/TempDir.h"
 
 namespace {
 
@@ -28,20 +28,7 @@ using engine::Rect;
 using engine::testing::PixelAt;
 using engine::testing::Rgb;
 
-class TempDir {
- public:
-  TempDir() : path_(fs::temp_directory_path() / ("window-test-" + std::to_string(getpid()))) {
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using engine::testing::TempDir;
 
 std::optional<ImageData> ReadPng(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -81,24 +68,38 @@ Rgb At(const ImageData& frame, const Rect& r, float fx, float fy) {
   return PixelAt(frame, static_cast<int>(r.x + r.width * fx), static_cast<int>(r.y + r.height * fy));
 }
 
-// The game's window draws a layout: Chinese text, a sprite, a filled bar and a masked child.
-TEST(WindowTest, WindowScreenshotShowsTextImageFilledBarAndMaskedChild) {
-  if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
-  engine::testing::UseSoftwareGl();
-  TempDir temp;
-  engine::AppOptions options;
-  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/tests/engine/render/fixtures";
-  options.dataDir = temp.path().string();
-  engine::App app(options);
-  auto& window = app.Service<engine::WindowService>();
-  std::string error;
-  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
+// A window of the game's size showing the test layout (Chinese title, sprite, bar, masked box).
+class LayoutWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
+    engine::testing::UseSoftwareGl();
+    engine::AppOptions options;
+    options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/tests/engine/render/fixtures";
+    options.dataDir = temp.path().string();
+    appOwner = std::make_unique<engine::App>(options);
+    window = &app().Service<engine::WindowService>();
+    std::string error;
+    ASSERT_TRUE(window->Open({"大学生活", 1280, 720}, error)) << error;
+    auto doc = app().Service<engine::AssetStore>().LoadJson("Resources/UIPrefab/WindowTest");
+    ASSERT_NE(doc, nullptr);
+    root = engine::Layout::Instantiate(*doc, app().scene(), ui().common(), "WindowTest");
+    ASSERT_NE(root, nullptr);
+  }
+  engine::App& app() { return *appOwner; }
+  engine::UiRoot& ui() { return app().Service<engine::UiRoot>(); }
 
-  auto& ui = app.Service<engine::UiRoot>();
-  auto doc = app.Service<engine::AssetStore>().LoadJson("Resources/UIPrefab/WindowTest");
-  ASSERT_NE(doc, nullptr);
-  engine::GameObject* root = engine::Layout::Instantiate(*doc, app.scene(), ui.common(), "WindowTest");
-  ASSERT_NE(root, nullptr);
+  TempDir temp;
+  std::unique_ptr<engine::App> appOwner;
+  engine::WindowService* window = nullptr;
+  engine::GameObject* root = nullptr;
+};
+
+// The game's window draws a layout: Chinese text, a sprite, a filled bar and a masked child.
+TEST_F(LayoutWindowTest, WindowScreenshotShowsTextImageFilledBarAndMaskedChild) {
+  auto& ui = this->ui();
+  auto& app = this->app();
+  auto& window = *this->window;
   auto rectOf = [&](const char* path) { return root->Find(path)->transform().worldRect(); };
   Rect title = rectOf("Title"), badge = rectOf("Badge"), bar = rectOf("Bar"), mask = rectOf("MaskBox");
 
@@ -140,23 +141,10 @@ TEST(WindowTest, WindowScreenshotShowsTextImageFilledBarAndMaskedChild) {
 
 // A click in the window reaches the widget under it (SDL's y-down flipped to the canvas), and a
 // resized window resizes the canvas.
-TEST(WindowTest, WindowInputAndResizeReachTheUi) {
-  if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
-  engine::testing::UseSoftwareGl();
-  TempDir temp;
-  engine::AppOptions options;
-  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/tests/engine/render/fixtures";
-  options.dataDir = temp.path().string();
-  engine::App app(options);
-  auto& window = app.Service<engine::WindowService>();
-  std::string error;
-  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
-  auto& ui = app.Service<engine::UiRoot>();
-  EXPECT_EQ(ui.screenSize(), window.window()->pixelSize());
-  auto doc = app.Service<engine::AssetStore>().LoadJson("Resources/UIPrefab/WindowTest");
-  ASSERT_NE(doc, nullptr);
-  engine::GameObject* root = engine::Layout::Instantiate(*doc, app.scene(), ui.common(), "WindowTest");
-  ASSERT_NE(root, nullptr);
+TEST_F(LayoutWindowTest, WindowInputAndResizeReachTheUi) {
+  auto& ui = this->ui();
+  auto& app = this->app();
+  EXPECT_EQ(ui.screenSize(), window->window()->pixelSize());
   int clicks = 0;
   root->Find("Badge")->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
   app.Frame(1.0 / 30);
