@@ -40,12 +40,12 @@ App& App::Current() { return *g_current; }
 bool App::HasCurrent() { return g_current != nullptr; }
 
 int App::AddSystem(Phase phase, std::function<void()> fn) {
-  systems_.push_back({++nextSystemId_, phase, std::move(fn)});
+  systems_.push_back(std::make_shared<System>(System{++nextSystemId_, phase, std::move(fn)}));
   return nextSystemId_;
 }
 
 void App::RemoveSystem(int id) {
-  std::erase_if(systems_, [id](const System& s) { return s.id == id; });
+  std::erase_if(systems_, [id](const auto& s) { return s->id == id; });
 }
 
 void App::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
@@ -53,10 +53,16 @@ void App::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
 void App::AddExitHook(std::function<void()> fn) { exitHooks_.push_back(std::move(fn)); }
 
 void App::RunPhase(Phase phase) {
-  std::vector<std::function<void()>> run;
+  // A snapshot: systems may add or remove systems while they run. Taken out of the member and
+  // put back so that a nested phase (a system running a frame) gets a list of its own.
+  std::vector<std::shared_ptr<System>> run;
+  run.swap(phaseScratch_);
+  run.clear();
   for (auto& s : systems_)
-    if (s.phase == phase) run.push_back(s.fn);
-  for (auto& fn : run) fn();
+    if (s->phase == phase) run.push_back(s);
+  for (auto& s : run) s->fn();
+  run.clear();
+  phaseScratch_.swap(run);
 }
 
 void App::RunFixedSteps() {

@@ -107,7 +107,8 @@ class App {
   Scheduler coroutines_;
   Timers timers_;
   Scene scene_;
-  std::vector<System> systems_;
+  std::vector<std::shared_ptr<System>> systems_;
+  std::vector<std::shared_ptr<System>> phaseScratch_;  // reused each phase: no per-frame allocation
   int nextSystemId_ = 0;
   std::vector<std::function<void()>> posted_;
   std::vector<std::function<void()>> exitHooks_;

@@ -141,9 +141,14 @@ void Scene::DestroyAll() {
 
 template <class F>
 void Scene::ForEachActiveComponent(F&& f) {
-  // Walk a snapshot of refs: hooks may add, move or destroy objects.
+  // Walk a snapshot of refs: hooks may add, move or destroy objects. The buffers are reused
+  // from frame to frame (swapped out, so a nested walk gets fresh ones).
   std::vector<Ref<Component>> list;
   std::vector<GameObject*> stack;
+  list.swap(walkList_);
+  stack.swap(walkStack_);
+  list.clear();
+  stack.clear();
   for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
   while (!stack.empty()) {
     GameObject* o = stack.back();
@@ -156,6 +161,9 @@ void Scene::ForEachActiveComponent(F&& f) {
     Component* c = ref.get();
     if (c && !c->destroyPending_ && c->isActiveAndEnabled()) f(*c);
   }
+  list.clear();  // drop the refs now, keep the capacity
+  walkList_.swap(list);
+  walkStack_.swap(stack);
 }
 
 // Start runs once, before the component's first step of either kind.

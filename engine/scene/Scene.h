@@ -44,6 +44,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Ref<GameObject>> pendingObjects_;
   std::vector<Ref<Component>> pendingComponents_;
+  std::vector<Ref<Component>> walkList_;
+  std::vector<GameObject*> walkStack_;
 
   int RootIndex(const GameObject* o) const;
   std::unique_ptr<GameObject> CloneTree(const GameObject& src, GameObject* parent, CloneMap& map);
