@@ -41,7 +41,7 @@ std::shared_ptr<const engine::SkeletonData> LoadSkeleton(const std::string& path
   auto doc = Assets().LoadSkeleton(path);
   if (!doc) return nullptr;
   std::string error;
-  auto parsed = engine::SkeletonData::Parse(doc->dump(), error);
+  auto parsed = engine::SkeletonData::FromJson(*doc, error);
   if (!parsed) {
     engine::Log::Error("skeleton ", path, ": ", error);
     return nullptr;

@@ -8,7 +8,15 @@ namespace engine {
 
 std::optional<SkeletonData> SkeletonData::Parse(std::string_view json, std::string& error) {
   nlohmann::json doc = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  if (doc.is_discarded()) {
+    error = "skeleton data is not a JSON object";
+    return std::nullopt;
+  }
+  return FromJson(doc, error);
+}
+
+std::optional<SkeletonData> SkeletonData::FromJson(const nlohmann::json& doc, std::string& error) {
+  if (!doc.is_object()) {
     error = "skeleton data is not a JSON object";
     return std::nullopt;
   }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
 struct SkeletonAnimation {
@@ -19,6 +21,8 @@ class SkeletonData {
  public:
   // Null with a message naming the fault for text that is not such a document.
   static std::optional<SkeletonData> Parse(std::string_view json, std::string& error);
+  // The same from a document already parsed (the asset store hands out parsed JSON).
+  static std::optional<SkeletonData> FromJson(const nlohmann::json& doc, std::string& error);
 
   const SkeletonAnimation* Find(std::string_view name) const;
   const std::vector<SkeletonAnimation>& animations() const { return animations_; }
