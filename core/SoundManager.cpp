@@ -8,15 +8,10 @@ namespace Veltric {
 
 engine::AudioPlayer& SoundManager::Audio() { return app_.Service<engine::AudioPlayer>(); }
 
+// The asset store keeps the clip cached.
 engine::AudioClipPtr SoundManager::Clip(const std::string& path) {
-  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-  auto bytes = app_.Service<engine::AssetStore>().LoadAudio(path);
-  if (!bytes) {
-    engine::Log::Error("sound not found: ", path);
-    return nullptr;
-  }
-  auto clip = std::make_shared<engine::AudioClip>(engine::AudioClip{path, {bytes->begin(), bytes->end()}});
-  clips_[path] = clip;
+  auto clip = app_.Service<engine::AssetStore>().LoadAudio(path);
+  if (!clip) engine::Log::Error("sound not found: ", path);
   return clip;
 }
 

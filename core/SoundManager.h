@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "engine/app/App.h"
@@ -43,7 +42,6 @@ class SoundManager : public engine::AppService {
  private:
   engine::App& app_;
   std::string currentMusic_;
-  std::map<std::string, engine::AudioClipPtr> clips_;
 
   engine::AudioPlayer& Audio();
   // Null (logged) when the asset is missing.

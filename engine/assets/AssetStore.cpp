@@ -127,16 +127,16 @@ std::shared_ptr<Sprite> AssetStore::LoadSprite(std::string_view atlasName, const
   return atlas ? atlas->Find(spriteName) : nullptr;
 }
 
-std::shared_ptr<const Bytes> AssetStore::LoadAudio(std::string_view path) {
+AudioClipPtr AssetStore::LoadAudio(std::string_view path) {
   std::string key(path);
   if (auto hit = Cached(audio_, key)) return hit;
   std::string file = Resolve(path, {".ogg", ".wav"}, "audio");
   if (file.empty()) return nullptr;
   auto bytes = ReadFile(file);
   if (!bytes) return nullptr;
-  auto shared = std::make_shared<const Bytes>(std::move(*bytes));
-  audio_[key] = shared;
-  return shared;
+  auto clip = std::make_shared<const AudioClip>(AudioClip{key, std::move(*bytes)});
+  audio_[key] = clip;
+  return clip;
 }
 
 std::shared_ptr<const nlohmann::json> AssetStore::LoadSkeleton(std::string_view path) {

@@ -12,6 +12,7 @@
 #include "engine/app/App.h"
 #include "engine/assets/Atlas.h"
 #include "engine/assets/Sprite.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/assets/Texture.h"
 
 namespace engine {
@@ -40,7 +41,8 @@ class AssetStore : public AppService {
   // Shorthand: sprite of "Atlas/<atlasName>"; null when the atlas or the sprite is missing.
   std::shared_ptr<Sprite> LoadSprite(std::string_view atlasName, const std::string& spriteName);
   // ".ogg" or ".wav", undecoded.
-  std::shared_ptr<const Bytes> LoadAudio(std::string_view path);
+  // A sound or music clip (.ogg, .wav), named by its path.
+  AudioClipPtr LoadAudio(std::string_view path);
   // "<path>/skeleton.json" ("Animation/Spines/<folder>").
   std::shared_ptr<const nlohmann::json> LoadSkeleton(std::string_view path);
 
@@ -57,7 +59,7 @@ class AssetStore : public AppService {
   std::map<std::string, std::shared_ptr<const nlohmann::json>> json_;
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   std::map<std::string, std::shared_ptr<Atlas>> atlases_;
-  std::map<std::string, std::shared_ptr<const Bytes>> audio_;
+  std::map<std::string, AudioClipPtr> audio_;
 
   // Full file path of the first existing "<path><ext>", or empty.
   std::string Resolve(std::string_view path, std::initializer_list<const char*> extensions, const char* kind) const;
