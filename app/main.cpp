@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/app/App.h"
-#include "engine/app/Clock.h"
-#include "engine/app/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/render/WindowService.h"
 #include "engine/text/Numbers.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/FileSaveConstKey.h"
-#include "core/GameManager.h"
-#include "core/TableLoader.h"
-#include "core/ToolsUtil.h"
+#include "core/state/FileSaveConstKey.h"
+#include "core/state/GameManager.h"
+#include "core/tables/TableLoader.h"
+#include "core/rules/ToolsUtil.h"
 #include "engine/testing/Harness.h"
 
 namespace {

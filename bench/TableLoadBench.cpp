@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/TableLoader.h"
-#include "core/TableRegistry.h"
+#include "core/tables/TableLoader.h"
+#include "core/tables/TableRegistry.h"
 #include "engine/text/Strings.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Time.h"
 
 namespace engine {

@@ -7,7 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/app/Clock.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Service.h"
 #include "engine/events/Bus.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
@@ -22,12 +23,6 @@ struct AppOptions {
   int targetFrameRate = 30;
   std::shared_ptr<MonotonicClock> clock;  // null: the real steady clock
   std::shared_ptr<WallClock> wallClock;   // null: the system clock
-};
-
-// Base of the engine's services that the App owns (audio, UI, tweens, ...).
-class AppService {
- public:
-  virtual ~AppService() = default;
 };
 
 // Owns the scene, the bus, coroutines, timers and the services, and runs the frame loop:

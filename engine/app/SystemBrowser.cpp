@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 extern char** environ;
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/ImageDecode.h"
 
 namespace engine {

@@ -38,11 +38,11 @@ bool ParseDecimal(const std::string& text, std::int64_t& out) {
 
 }  // namespace
 
-JsonResult<JsonReader> JsonReader::Parse(std::string_view text) {
+Result<JsonReader> JsonReader::Parse(std::string_view text) {
   try {
-    return JsonResult<JsonReader>::Ok(JsonReader(json::parse(text.begin(), text.end())));
+    return Result<JsonReader>::Ok(JsonReader(json::parse(text.begin(), text.end())));
   } catch (const json::exception& e) {
-    return JsonResult<JsonReader>::Fail(std::string("malformed JSON: ") + e.what());
+    return Result<JsonReader>::Fail(ErrorCode::Format, std::string("malformed JSON: ") + e.what());
   }
 }
 
@@ -60,30 +60,30 @@ std::size_t JsonReader::Size() const {
   return node_->is_array() || node_->is_object() ? node_->size() : 0;
 }
 
-JsonResult<JsonReader> JsonReader::Member(std::string_view name) const {
+Result<JsonReader> JsonReader::Member(std::string_view name) const {
   std::string path = path_.empty() ? std::string(name) : path_ + "." + std::string(name);
   if (!node_->is_object())
-    return JsonResult<JsonReader>::Fail(Describe(path_) + " is " + KindName(*node_) + ", not an object; cannot read \"" +
+    return Result<JsonReader>::Fail(ErrorCode::WrongType, Describe(path_) + " is " + KindName(*node_) + ", not an object; cannot read \"" +
                                         path + "\"");
   auto it = node_->find(name);
-  if (it == node_->end()) return JsonResult<JsonReader>::Fail(Describe(path) + " is absent");
-  return JsonResult<JsonReader>::Ok(JsonReader(document_, &*it, std::move(path)));
+  if (it == node_->end()) return Result<JsonReader>::Fail(ErrorCode::AbsentKey, Describe(path) + " is absent");
+  return Result<JsonReader>::Ok(JsonReader(document_, &*it, std::move(path)));
 }
 
-JsonResult<JsonReader> JsonReader::Element(std::size_t index) const {
+Result<JsonReader> JsonReader::Element(std::size_t index) const {
   std::string path = path_ + "[" + std::to_string(index) + "]";
   if (!node_->is_array())
-    return JsonResult<JsonReader>::Fail(Describe(path_) + " is " + KindName(*node_) + ", not an array; cannot read \"" +
+    return Result<JsonReader>::Fail(ErrorCode::WrongType, Describe(path_) + " is " + KindName(*node_) + ", not an array; cannot read \"" +
                                         path + "\"");
   if (index >= node_->size())
-    return JsonResult<JsonReader>::Fail(Describe(path) + " is absent (" + std::to_string(node_->size()) +
+    return Result<JsonReader>::Fail(ErrorCode::AbsentKey, Describe(path) + " is absent (" + std::to_string(node_->size()) +
                                         " elements)");
-  return JsonResult<JsonReader>::Ok(JsonReader(document_, &(*node_)[index], std::move(path)));
+  return Result<JsonReader>::Ok(JsonReader(document_, &(*node_)[index], std::move(path)));
 }
 
-JsonResult<std::int64_t> JsonReader::AsInt(const JsonResult<JsonReader>& found, IntegerText text) {
-  using Result = JsonResult<std::int64_t>;
-  if (!found) return Result::Fail(found.Error());
+Result<std::int64_t> JsonReader::AsInt(const Result<JsonReader>& found, IntegerText text) {
+  using Result = Result<std::int64_t>;
+  if (!found) return Result::Fail(found.status());
   const json& value = found->Json();
   const std::string& path = found->Path();
   if (value.is_number_integer() && !value.is_number_unsigned()) return Result::Ok(value.get<std::int64_t>());
@@ -91,43 +91,43 @@ JsonResult<std::int64_t> JsonReader::AsInt(const JsonResult<JsonReader>& found, 
     auto u = value.get<std::uint64_t>();
     if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
       return Result::Ok(static_cast<std::int64_t>(u));
-    return Result::Fail(Describe(path) + " is out of the 64-bit integer range");
+    return Result::Fail(ErrorCode::BadValue, Describe(path) + " is out of the 64-bit integer range");
   }
   if (value.is_string() && text == IntegerText::Accept) {
     std::int64_t parsed = 0;
     if (ParseDecimal(value.get_ref<const std::string&>(), parsed)) return Result::Ok(parsed);
-    return Result::Fail(Describe(path) + " is text that is not a decimal integer");
+    return Result::Fail(ErrorCode::BadValue, Describe(path) + " is text that is not a decimal integer");
   }
-  return Result::Fail(Mistyped(path, value, "an integer"));
+  return Result::Fail(ErrorCode::WrongType, Mistyped(path, value, "an integer"));
 }
 
-JsonResult<std::string> JsonReader::AsText(const JsonResult<JsonReader>& found) {
-  using Result = JsonResult<std::string>;
-  if (!found) return Result::Fail(found.Error());
+Result<std::string> JsonReader::AsText(const Result<JsonReader>& found) {
+  using Result = Result<std::string>;
+  if (!found) return Result::Fail(found.status());
   const json& value = found->Json();
   if (value.is_string()) return Result::Ok(value.get<std::string>());
   if (value.is_number()) return Result::Ok(value.dump());  // locale-free, shortest round-trip form
-  return Result::Fail(Mistyped(found->Path(), value, "text"));
+  return Result::Fail(ErrorCode::WrongType, Mistyped(found->Path(), value, "text"));
 }
 
-JsonResult<JsonReader> JsonReader::AsKind(const JsonResult<JsonReader>& found, bool wantObject) {
+Result<JsonReader> JsonReader::AsKind(const Result<JsonReader>& found, bool wantObject) {
   if (!found) return found;
   const json& value = found->Json();
   if (wantObject ? value.is_object() : value.is_array()) return found;
-  return JsonResult<JsonReader>::Fail(Mistyped(found->Path(), value, wantObject ? "an object" : "an array"));
+  return Result<JsonReader>::Fail(ErrorCode::WrongType, Mistyped(found->Path(), value, wantObject ? "an object" : "an array"));
 }
 
-JsonResult<std::int64_t> JsonReader::Int(std::string_view name, IntegerText text) const {
+Result<std::int64_t> JsonReader::Int(std::string_view name, IntegerText text) const {
   return AsInt(Member(name), text);
 }
-JsonResult<std::int64_t> JsonReader::Int(std::size_t index, IntegerText text) const {
+Result<std::int64_t> JsonReader::Int(std::size_t index, IntegerText text) const {
   return AsInt(Element(index), text);
 }
-JsonResult<std::string> JsonReader::Text(std::string_view name) const { return AsText(Member(name)); }
-JsonResult<std::string> JsonReader::Text(std::size_t index) const { return AsText(Element(index)); }
-JsonResult<JsonReader> JsonReader::Object(std::string_view name) const { return AsKind(Member(name), true); }
-JsonResult<JsonReader> JsonReader::Object(std::size_t index) const { return AsKind(Element(index), true); }
-JsonResult<JsonReader> JsonReader::Array(std::string_view name) const { return AsKind(Member(name), false); }
-JsonResult<JsonReader> JsonReader::Array(std::size_t index) const { return AsKind(Element(index), false); }
+Result<std::string> JsonReader::Text(std::string_view name) const { return AsText(Member(name)); }
+Result<std::string> JsonReader::Text(std::size_t index) const { return AsText(Element(index)); }
+Result<JsonReader> JsonReader::Object(std::string_view name) const { return AsKind(Member(name), true); }
+Result<JsonReader> JsonReader::Object(std::size_t index) const { return AsKind(Element(index), true); }
+Result<JsonReader> JsonReader::Array(std::string_view name) const { return AsKind(Member(name), false); }
+Result<JsonReader> JsonReader::Array(std::size_t index) const { return AsKind(Element(index), false); }
 
 }  // namespace engine

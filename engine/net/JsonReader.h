@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/net/JsonResult.h"
+#include "engine/base/Status.h"
 
 namespace engine {
 
@@ -18,27 +18,27 @@ namespace engine {
 enum class IntegerText { Refuse, Accept };
 
 // Read-only view of a JSON value with a path used in error texts ("data[2].product").
-// Every read reports an absent or mistyped member as a failed JsonResult instead of
+// Every read reports an absent or mistyped member as a failed Result instead of
 // throwing, so game code can end the handling of an answer it cannot read.
 // Sub-readers share ownership of the parsed document and stay valid on their own.
 class JsonReader {
  public:
   // Parses text; malformed JSON gives a failed result with the parser's reason.
-  static JsonResult<JsonReader> Parse(std::string_view text);
+  static Result<JsonReader> Parse(std::string_view text);
   // Wraps a copy of an already parsed value.
   explicit JsonReader(nlohmann::json value);
 
   // Integers: a JSON integer in int64 range (a decimal number such as 1.0 is refused).
-  JsonResult<std::int64_t> Int(std::string_view name, IntegerText text = IntegerText::Refuse) const;
-  JsonResult<std::int64_t> Int(std::size_t index, IntegerText text = IntegerText::Refuse) const;
+  Result<std::int64_t> Int(std::string_view name, IntegerText text = IntegerText::Refuse) const;
+  Result<std::int64_t> Int(std::size_t index, IntegerText text = IntegerText::Refuse) const;
   // Text: a JSON string as is, or a JSON number as its text (42 -> "42", 1.5 -> "1.5").
   // true, false, null, objects and arrays are refused.
-  JsonResult<std::string> Text(std::string_view name) const;
-  JsonResult<std::string> Text(std::size_t index) const;
-  JsonResult<JsonReader> Object(std::string_view name) const;
-  JsonResult<JsonReader> Object(std::size_t index) const;
-  JsonResult<JsonReader> Array(std::string_view name) const;
-  JsonResult<JsonReader> Array(std::size_t index) const;
+  Result<std::string> Text(std::string_view name) const;
+  Result<std::string> Text(std::size_t index) const;
+  Result<JsonReader> Object(std::string_view name) const;
+  Result<JsonReader> Object(std::size_t index) const;
+  Result<JsonReader> Array(std::string_view name) const;
+  Result<JsonReader> Array(std::size_t index) const;
 
   bool IsObject() const { return node_->is_object(); }
   bool IsArray() const { return node_->is_array(); }
@@ -53,12 +53,12 @@ class JsonReader {
   JsonReader(std::shared_ptr<const nlohmann::json> document, const nlohmann::json* node, std::string path);
 
   // The member or element with its path, or the reason it is missing.
-  JsonResult<JsonReader> Member(std::string_view name) const;
-  JsonResult<JsonReader> Element(std::size_t index) const;
+  Result<JsonReader> Member(std::string_view name) const;
+  Result<JsonReader> Element(std::size_t index) const;
 
-  static JsonResult<std::int64_t> AsInt(const JsonResult<JsonReader>& found, IntegerText text);
-  static JsonResult<std::string> AsText(const JsonResult<JsonReader>& found);
-  static JsonResult<JsonReader> AsKind(const JsonResult<JsonReader>& found, bool wantObject);
+  static Result<std::int64_t> AsInt(const Result<JsonReader>& found, IntegerText text);
+  static Result<std::string> AsText(const Result<JsonReader>& found);
+  static Result<JsonReader> AsKind(const Result<JsonReader>& found, bool wantObject);
 
   std::shared_ptr<const nlohmann::json> document_;
   const nlohmann::json* node_;

@@ -1,6 +1,6 @@
 #include "engine/render/WindowService.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/PngWriter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRoot.h"

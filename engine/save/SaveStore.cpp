@@ -48,52 +48,52 @@ std::filesystem::path SaveStore::PathOf(const std::string& file) const {
 }
 
 bool SaveStore::KeyExists(const std::string& key, const std::string& file) {
-  SaveResult<OpenFile*> open = Open(file);
+  Result<OpenFile*> open = Open(file);
   return open && open.value()->document.contains(key);
 }
 
 bool SaveStore::FileExists(const std::string& file) {
-  SaveResult<OpenFile*> open = Open(file);
+  Result<OpenFile*> open = Open(file);
   return open && open.value()->onDisk;
 }
 
-SaveStatus SaveStore::DeleteKey(const std::string& key, const std::string& file) {
-  SaveResult<OpenFile*> open = Open(file);
+Status SaveStore::DeleteKey(const std::string& key, const std::string& file) {
+  Result<OpenFile*> open = Open(file);
   if (!open) return open.status();
   OpenFile& target = *open.value();
   auto found = target.document.find(key);
-  if (found == target.document.end()) return SaveStatus::Ok();
+  if (found == target.document.end()) return Status::Ok();
   if (!target.writable) {
-    return SaveStatus::Fail(SaveError::Io, "save file " + NameOrDefault(file) + " is damaged and left alone");
+    return Status::Fail(ErrorCode::Io, "save file " + NameOrDefault(file) + " is damaged and left alone");
   }
   nlohmann::json previous = std::move(*found);
   target.document.erase(found);
-  SaveStatus status = Write(file, target);
+  Status status = Write(file, target);
   if (!status) target.document[key] = std::move(previous);
   return status;
 }
 
-SaveStatus SaveStore::DeleteFile(const std::string& file) {
+Status SaveStore::DeleteFile(const std::string& file) {
   // Opening first moves a corrupt file aside, so deleting a slot never destroys damaged bytes.
-  SaveResult<OpenFile*> open = Open(file);
+  Result<OpenFile*> open = Open(file);
   if (!open) return open.status();
   OpenFile& target = *open.value();
   if (!target.writable) {
-    return SaveStatus::Fail(SaveError::Io, "save file " + NameOrDefault(file) + " is damaged and left alone");
+    return Status::Fail(ErrorCode::Io, "save file " + NameOrDefault(file) + " is damaged and left alone");
   }
   std::string error;
-  if (!DurableFile::Remove(PathOf(file), error)) return SaveStatus::Fail(SaveError::Io, error);
+  if (!DurableFile::Remove(PathOf(file), error)) return Status::Fail(ErrorCode::Io, error);
   target = OpenFile{};
-  return SaveStatus::Ok();
+  return Status::Ok();
 }
 
-SaveResult<SaveStore::OpenFile*> SaveStore::Open(const std::string& file) {
+Result<SaveStore::OpenFile*> SaveStore::Open(const std::string& file) {
   if (!IsValidFileName(file)) {
-    return SaveResult<OpenFile*>::Fail(SaveError::BadFileName, "save file name refused: " + file);
+    return Result<OpenFile*>::Fail(ErrorCode::BadPath, "save file name refused: " + file);
   }
   const std::string& name = NameOrDefault(file);
   auto cached = files_.find(name);
-  if (cached != files_.end()) return SaveResult<OpenFile*>::Ok(&cached->second);
+  if (cached != files_.end()) return Result<OpenFile*>::Ok(&cached->second);
 
   std::string bytes;
   std::string error;
@@ -102,7 +102,7 @@ SaveResult<SaveStore::OpenFile*> SaveStore::Open(const std::string& file) {
   switch (DurableFile::Read(path, bytes, error)) {
     case DurableFile::ReadOutcome::Failed:
       // Not cached: the next access tries again, and nothing overwrites the unread file.
-      return SaveResult<OpenFile*>::Fail(SaveError::Io, error);
+      return Result<OpenFile*>::Fail(ErrorCode::Io, error);
     case DurableFile::ReadOutcome::Absent:
       break;
     case DurableFile::ReadOutcome::Read: {
@@ -118,7 +118,7 @@ SaveResult<SaveStore::OpenFile*> SaveStore::Open(const std::string& file) {
     }
   }
   auto inserted = files_.emplace(name, std::move(open)).first;
-  return SaveResult<OpenFile*>::Ok(&inserted->second);
+  return Result<OpenFile*>::Ok(&inserted->second);
 }
 
 void SaveStore::ReportCorrupt(const std::string& file, const std::filesystem::path& path,
@@ -135,16 +135,16 @@ void SaveStore::ReportCorrupt(const std::string& file, const std::filesystem::pa
   if (corruptHandler_) corruptHandler_(report);
 }
 
-SaveStatus SaveStore::StoreEntry(const std::string& file, const std::string& key, std::string tag,
+Status SaveStore::StoreEntry(const std::string& file, const std::string& key, std::string tag,
                                  nlohmann::json value) {
   if (!AllNumbersFinite(value)) {
-    return SaveStatus::Fail(SaveError::BadValue, "cannot store " + key + ": not a finite number");
+    return Status::Fail(ErrorCode::BadValue, "cannot store " + key + ": not a finite number");
   }
-  SaveResult<OpenFile*> open = Open(file);
+  Result<OpenFile*> open = Open(file);
   if (!open) return open.status();
   OpenFile& target = *open.value();
   if (!target.writable) {
-    return SaveStatus::Fail(SaveError::Io, "save file " + NameOrDefault(file) + " is damaged and left alone");
+    return Status::Fail(ErrorCode::Io, "save file " + NameOrDefault(file) + " is damaged and left alone");
   }
 
   std::optional<nlohmann::json> previous;
@@ -156,7 +156,7 @@ SaveStatus SaveStore::StoreEntry(const std::string& file, const std::string& key
   entry["value"] = std::move(value);
   target.document[key] = std::move(entry);
 
-  SaveStatus status = Write(file, target);
+  Status status = Write(file, target);
   if (!status) {
     // Memory must not hold a value the disk does not.
     if (previous) {
@@ -168,44 +168,44 @@ SaveStatus SaveStore::StoreEntry(const std::string& file, const std::string& key
   return status;
 }
 
-SaveStatus SaveStore::Write(const std::string& file, OpenFile& open) {
+Status SaveStore::Write(const std::string& file, OpenFile& open) {
   std::string bytes;
   try {
     bytes = open.document.dump();
   } catch (const nlohmann::json::exception& e) {
     // Text that is not UTF-8 cannot be written as JSON.
-    return SaveStatus::Fail(SaveError::BadValue, std::string("cannot write save file: ") + e.what());
+    return Status::Fail(ErrorCode::BadValue, std::string("cannot write save file: ") + e.what());
   }
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
   if (ec) {
-    return SaveStatus::Fail(SaveError::Io, "cannot create " + dataDir_.string() + ": " + ec.message());
+    return Status::Fail(ErrorCode::Io, "cannot create " + dataDir_.string() + ": " + ec.message());
   }
   std::string error;
-  if (!DurableFile::Replace(PathOf(file), bytes, error)) return SaveStatus::Fail(SaveError::Io, error);
+  if (!DurableFile::Replace(PathOf(file), bytes, error)) return Status::Fail(ErrorCode::Io, error);
   open.onDisk = true;
-  return SaveStatus::Ok();
+  return Status::Ok();
 }
 
-SaveResult<const nlohmann::json*> SaveStore::FindEntry(const std::string& file, const std::string& key,
+Result<const nlohmann::json*> SaveStore::FindEntry(const std::string& file, const std::string& key,
                                                        const std::string& tag) {
-  using Result = SaveResult<const nlohmann::json*>;
-  SaveResult<OpenFile*> open = Open(file);
-  if (!open) return Result::Fail(open.status());
+  using Found = Result<const nlohmann::json*>;
+  Result<OpenFile*> open = Open(file);
+  if (!open) return Found::Fail(open.status());
   const nlohmann::json& document = open.value()->document;
   auto found = document.find(key);
   if (found == document.end()) {
-    return Result::Fail(SaveError::AbsentKey, "no key " + key + " in save file " + NameOrDefault(file));
+    return Found::Fail(ErrorCode::AbsentKey, "no key " + key + " in save file " + NameOrDefault(file));
   }
   if (!IsWellFormedEntry(*found)) {
-    return Result::Fail(SaveError::BadValue, "key " + key + " in save file " + NameOrDefault(file) +
+    return Found::Fail(ErrorCode::BadValue, "key " + key + " in save file " + NameOrDefault(file) +
                                                  " has no type and value");
   }
   const std::string& stored = found->at("type").get_ref<const std::string&>();
   if (stored != tag) {
-    return Result::Fail(SaveError::WrongType, "key " + key + " holds " + stored + ", not " + tag);
+    return Found::Fail(ErrorCode::WrongType, "key " + key + " holds " + stored + ", not " + tag);
   }
-  return Result::Ok(&found->at("value"));
+  return Found::Ok(&found->at("value"));
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/save/SaveResult.h"
+#include "engine/base/Status.h"
 #include "engine/save/SaveType.h"
 
 namespace engine {
@@ -39,38 +39,38 @@ class SaveStore : public AppService {
   explicit SaveStore(App& app) : SaveStore(app.options().dataDir) {}
 
   template <class T>
-  SaveStatus Save(const std::string& key, const T& value, const std::string& file = {}) {
+  Status Save(const std::string& key, const T& value, const std::string& file = {}) {
     nlohmann::json json;
     try {
       json = value;
     } catch (const std::exception& e) {
-      return SaveStatus::Fail(SaveError::BadValue, "cannot store " + key + ": " + e.what());
+      return Status::Fail(ErrorCode::BadValue, "cannot store " + key + ": " + e.what());
     }
     return StoreEntry(file, key, SaveType<T>::Tag(), std::move(json));
   }
 
   // A text literal is saved as a string.
-  SaveStatus Save(const std::string& key, const char* value, const std::string& file = {}) {
+  Status Save(const std::string& key, const char* value, const std::string& file = {}) {
     return Save(key, std::string(value), file);
   }
 
   template <class T>
-  SaveResult<T> Load(const std::string& key, const std::string& file = {}) {
-    SaveResult<const nlohmann::json*> entry = FindEntry(file, key, SaveType<T>::Tag());
-    if (!entry) return SaveResult<T>::Fail(entry.status());
+  Result<T> Load(const std::string& key, const std::string& file = {}) {
+    Result<const nlohmann::json*> entry = FindEntry(file, key, SaveType<T>::Tag());
+    if (!entry) return Result<T>::Fail(entry.status());
     try {
-      return SaveResult<T>::Ok(entry.value()->template get<T>());
+      return Result<T>::Ok(entry.value()->template get<T>());
     } catch (const std::exception& e) {
-      return SaveResult<T>::Fail(SaveError::BadValue, "cannot read " + key + ": " + e.what());
+      return Result<T>::Fail(ErrorCode::BadValue, "cannot read " + key + ": " + e.what());
     }
   }
 
   // False also when the file name is refused or the file cannot be read.
   bool KeyExists(const std::string& key, const std::string& file = {});
   // Deleting an absent key succeeds without writing.
-  SaveStatus DeleteKey(const std::string& key, const std::string& file = {});
+  Status DeleteKey(const std::string& key, const std::string& file = {});
   bool FileExists(const std::string& file = {});
-  SaveStatus DeleteFile(const std::string& file = {});
+  Status DeleteFile(const std::string& file = {});
 
   // Called once for every corrupt file found from now on; the reports are also kept.
   void SetCorruptHandler(CorruptHandler handler) { corruptHandler_ = std::move(handler); }
@@ -87,14 +87,14 @@ class SaveStore : public AppService {
     bool writable = true;  // false while a corrupt file could not be moved aside
   };
 
-  SaveResult<OpenFile*> Open(const std::string& file);
+  Result<OpenFile*> Open(const std::string& file);
   OpenFile ReadFile(const std::string& file, const std::filesystem::path& path);
   void ReportCorrupt(const std::string& file, const std::filesystem::path& path, OpenFile& open,
                      const std::string& reason);
-  SaveStatus StoreEntry(const std::string& file, const std::string& key, std::string tag,
+  Status StoreEntry(const std::string& file, const std::string& key, std::string tag,
                         nlohmann::json value);
-  SaveStatus Write(const std::string& file, OpenFile& open);
-  SaveResult<const nlohmann::json*> FindEntry(const std::string& file, const std::string& key,
+  Status Write(const std::string& file, OpenFile& open);
+  Result<const nlohmann::json*> FindEntry(const std::string& file, const std::string& key,
                                               const std::string& tag);
 
   std::filesystem::path dataDir_;

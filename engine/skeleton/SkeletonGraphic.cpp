@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Time.h"
 #include "engine/assets/AssetStore.h"
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tasks/Scheduler.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/app/App.h"
-#include "engine/app/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace engine::testing {
 

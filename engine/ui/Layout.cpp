@@ -1,6 +1,6 @@
 #include "engine/ui/Layout.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/BuiltinComponents.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Panel.h"
 
 namespace engine {

@@ -16,7 +16,7 @@ const char* kAnswer = R"({
 
 JsonReader Answer() {
   auto parsed = JsonReader::Parse(kAnswer);
-  EXPECT_TRUE(parsed) << parsed.Error();
+  EXPECT_TRUE(parsed) << parsed.error();
   return *parsed;
 }
 
@@ -25,7 +25,7 @@ TEST(JsonReaderTest, IntegerMembersAndElements) {
   JsonReader list = *answer.Array("list");
   struct Case {
     const char* what;
-    JsonResult<std::int64_t> result;
+    Result<std::int64_t> result;
     std::optional<std::int64_t> expected;
     const char* errorNames;  // the error must name this member
   };
@@ -52,11 +52,11 @@ TEST(JsonReaderTest, IntegerMembersAndElements) {
   };
   for (const Case& c : cases) {
     if (c.expected) {
-      ASSERT_TRUE(c.result) << c.what << ": " << c.result.Error();
+      ASSERT_TRUE(c.result) << c.what << ": " << c.result.error();
       EXPECT_EQ(*c.result, *c.expected) << c.what;
     } else {
       ASSERT_FALSE(c.result) << c.what;
-      EXPECT_NE(c.result.Error().find(c.errorNames), std::string::npos) << c.what << ": " << c.result.Error();
+      EXPECT_NE(c.result.error().find(c.errorNames), std::string::npos) << c.what << ": " << c.result.error();
     }
   }
 }
@@ -65,7 +65,7 @@ TEST(JsonReaderTest, TextMembersAndElements) {
   JsonReader answer = Answer();
   JsonReader data = *answer.Object("data");
   JsonReader list = *answer.Array("list");
-  const std::tuple<const char*, JsonResult<std::string>, std::optional<std::string>> cases[] = {
+  const std::tuple<const char*, Result<std::string>, std::optional<std::string>> cases[] = {
       {"text", answer.Text("msg"), "ok"},
       {"UTF-8 text", data.Text("name"), "小明"},
       {"integer as digits", data.Text("user_id"), "1234567"},
@@ -79,11 +79,11 @@ TEST(JsonReaderTest, TextMembersAndElements) {
   };
   for (const auto& [what, result, expected] : cases) {
     if (expected) {
-      ASSERT_TRUE(result) << what << ": " << result.Error();
+      ASSERT_TRUE(result) << what << ": " << result.error();
       EXPECT_EQ(*result, *expected) << what;
     } else {
       EXPECT_FALSE(result) << what;
-      EXPECT_FALSE(result.Error().empty()) << what;
+      EXPECT_FALSE(result.error().empty()) << what;
     }
   }
 }
@@ -96,9 +96,9 @@ TEST(JsonReaderTest, NestedReadsNameTheirPath) {
   auto first = list->Object(0);
   ASSERT_TRUE(first);
   EXPECT_EQ(*first->Int("num"), 3);
-  EXPECT_EQ(first->Int("count").Error(), "\"list[0].count\" is absent");
+  EXPECT_EQ(first->Int("count").error(), "\"list[0].count\" is absent");
   EXPECT_FALSE(list->Object(1));
-  EXPECT_NE(list->Object(1).Error().find("\"list[1]\" is an integer, not an object"), std::string::npos);
+  EXPECT_NE(list->Object(1).error().find("\"list[1]\" is an integer, not an object"), std::string::npos);
   EXPECT_FALSE(answer.Array("data"));
   EXPECT_FALSE(answer.Object("list"));
   EXPECT_FALSE(answer.Object("missing"));
@@ -118,11 +118,11 @@ TEST(JsonReaderTest, MalformedJsonIsReportedNotThrown) {
   for (const char* text : cases) {
     auto parsed = JsonReader::Parse(text);
     EXPECT_FALSE(parsed) << text;
-    EXPECT_NE(parsed.Error().find("malformed JSON"), std::string::npos) << text;
+    EXPECT_NE(parsed.error().find("malformed JSON"), std::string::npos) << text;
   }
   auto scalar = JsonReader::Parse("42");
   ASSERT_TRUE(scalar);
-  EXPECT_NE(scalar->Int("errno").Error().find("document is an integer, not an object"), std::string::npos);
+  EXPECT_NE(scalar->Int("errno").error().find("document is an integer, not an object"), std::string::npos);
 }
 
 }  // namespace

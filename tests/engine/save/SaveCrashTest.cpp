@@ -33,7 +33,7 @@ const char* kFile = "university1";
 // Runs in the forked child until it is killed; never returns into the test framework.
 [[noreturn]] void SaveForever(const std::filesystem::path& dir) {
   engine::SaveStore store(dir);
-  engine::SaveResult<Progress> start = store.Load<Progress>("progress", kFile);
+  engine::Result<Progress> start = store.Load<Progress>("progress", kFile);
   if (!start) _exit(2);
   for (std::int64_t counter = start.value().counter + 1;; ++counter) {
     if (!store.Save("progress", Progress{counter, PayloadFor(counter)}, kFile)) _exit(3);
@@ -63,7 +63,7 @@ TEST(SaveCrashTest, AKilledWriterLeavesTheOldOrANewerDocument) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
 
     engine::SaveStore store(dir.path());
-    engine::SaveResult<Progress> loaded = store.Load<Progress>("progress", kFile);
+    engine::Result<Progress> loaded = store.Load<Progress>("progress", kFile);
     ASSERT_TRUE(loaded) << "round " << round << ": " << loaded.error();
     ASSERT_TRUE(store.CorruptReports().empty()) << "round " << round;
     EXPECT_GE(loaded.value().counter, last) << "round " << round;

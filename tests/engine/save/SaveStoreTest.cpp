@@ -17,7 +17,7 @@
 
 namespace {
 
-using engine::SaveError;
+using engine::ErrorCode;
 using engine::SaveStore;
 using engine::testing::ReadBytes;
 using engine::testing::TempDir;
@@ -66,12 +66,12 @@ template <class T>
 void ExpectRoundTrip(const std::filesystem::path& dir, SaveStore& store, const std::string& key,
                      const T& value, const std::string& file) {
   ASSERT_TRUE(store.Save(key, value, file)) << key;
-  engine::SaveResult<T> cached = store.Load<T>(key, file);
+  engine::Result<T> cached = store.Load<T>(key, file);
   ASSERT_TRUE(cached) << key << ": " << cached.error();
   EXPECT_EQ(cached.value(), value) << key;
   // A new store reads the file from disk.
   SaveStore reopened(dir);
-  engine::SaveResult<T> fromDisk = reopened.Load<T>(key, file);
+  engine::Result<T> fromDisk = reopened.Load<T>(key, file);
   ASSERT_TRUE(fromDisk) << key << ": " << fromDisk.error();
   EXPECT_EQ(fromDisk.value(), value) << key;
 }
@@ -119,33 +119,33 @@ TEST_F(SaveStoreTest, AbsentAndWrongTypeLoadsAreErrors) {
 
   struct Case {
     const char* name;
-    std::function<SaveError(SaveStore&)> load;
-    SaveError expected;
+    std::function<ErrorCode(SaveStore&)> load;
+    ErrorCode expected;
   };
   const std::vector<Case> cases = {
-      {"absent key", [](SaveStore& s) { return s.Load<int>("nothing").code(); }, SaveError::AbsentKey},
+      {"absent key", [](SaveStore& s) { return s.Load<int>("nothing").code(); }, ErrorCode::AbsentKey},
       {"absent file", [](SaveStore& s) { return s.Load<int>("int", "university3").code(); },
-       SaveError::AbsentKey},
-      {"int as string", [](SaveStore& s) { return s.Load<std::string>("int").code(); }, SaveError::WrongType},
-      {"int as int64", [](SaveStore& s) { return s.Load<std::int64_t>("int").code(); }, SaveError::WrongType},
-      {"int64 as int", [](SaveStore& s) { return s.Load<int>("int64").code(); }, SaveError::WrongType},
-      {"int as float", [](SaveStore& s) { return s.Load<float>("int").code(); }, SaveError::WrongType},
-      {"int as bool", [](SaveStore& s) { return s.Load<bool>("int").code(); }, SaveError::WrongType},
-      {"int as list", [](SaveStore& s) { return s.Load<std::vector<int>>("int").code(); }, SaveError::WrongType},
+       ErrorCode::AbsentKey},
+      {"int as string", [](SaveStore& s) { return s.Load<std::string>("int").code(); }, ErrorCode::WrongType},
+      {"int as int64", [](SaveStore& s) { return s.Load<std::int64_t>("int").code(); }, ErrorCode::WrongType},
+      {"int64 as int", [](SaveStore& s) { return s.Load<int>("int64").code(); }, ErrorCode::WrongType},
+      {"int as float", [](SaveStore& s) { return s.Load<float>("int").code(); }, ErrorCode::WrongType},
+      {"int as bool", [](SaveStore& s) { return s.Load<bool>("int").code(); }, ErrorCode::WrongType},
+      {"int as list", [](SaveStore& s) { return s.Load<std::vector<int>>("int").code(); }, ErrorCode::WrongType},
       {"list of int as list of int64",
-       [](SaveStore& s) { return s.Load<std::vector<std::int64_t>>("ints").code(); }, SaveError::WrongType},
+       [](SaveStore& s) { return s.Load<std::vector<std::int64_t>>("ints").code(); }, ErrorCode::WrongType},
       {"list as map", [](SaveStore& s) { return s.Load<std::map<int, int>>("ints").code(); },
-       SaveError::WrongType},
+       ErrorCode::WrongType},
       {"record as another record", [](SaveStore& s) { return s.Load<Shelf>("item").code(); },
-       SaveError::WrongType},
+       ErrorCode::WrongType},
       {"record list as nullable list",
        [](SaveStore& s) { return s.Load<std::vector<std::optional<Item>>>("items").code(); },
-       SaveError::WrongType},
+       ErrorCode::WrongType},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.load(store_), c.expected) << c.name;
   }
-  engine::SaveResult<std::string> wrong = store_.Load<std::string>("int");
+  engine::Result<std::string> wrong = store_.Load<std::string>("int");
   EXPECT_NE(wrong.error().find("int"), std::string::npos) << wrong.error();
 }
 
@@ -168,7 +168,7 @@ TEST_F(SaveStoreTest, DeleteKeyAndDeleteFileReachTheDisk) {
   ASSERT_TRUE(store_.DeleteKey("a", "university1"));
   EXPECT_TRUE(store_.DeleteKey("never there", "university1"));
   EXPECT_FALSE(store_.KeyExists("a", "university1"));
-  EXPECT_EQ(SaveStore(dir_.path()).Load<int>("a", "university1").code(), SaveError::AbsentKey);
+  EXPECT_EQ(SaveStore(dir_.path()).Load<int>("a", "university1").code(), ErrorCode::AbsentKey);
   EXPECT_EQ(SaveStore(dir_.path()).Load<int>("b", "university1").value(), 2);
 
   ASSERT_TRUE(store_.DeleteFile("university1"));
@@ -184,12 +184,12 @@ TEST_F(SaveStoreTest, DeleteKeyAndDeleteFileReachTheDisk) {
 TEST_F(SaveStoreTest, ValuesThatCannotBeWrittenAreRefusedAndChangeNothing) {
   ASSERT_TRUE(store_.Save("f", 1.5f));
   ASSERT_TRUE(store_.Save("s", std::string("ok")));
-  EXPECT_EQ(store_.Save("f", std::nanf("")).code, SaveError::BadValue);
-  EXPECT_EQ(store_.Save("f", std::numeric_limits<float>::infinity()).code, SaveError::BadValue);
+  EXPECT_EQ(store_.Save("f", std::nanf("")).code(), ErrorCode::BadValue);
+  EXPECT_EQ(store_.Save("f", std::numeric_limits<float>::infinity()).code(), ErrorCode::BadValue);
   Item badWeight{1, "x", std::numeric_limits<float>::quiet_NaN()};
-  EXPECT_EQ(store_.Save("item", std::vector<Item>{badWeight}).code, SaveError::BadValue);
-  EXPECT_EQ(store_.Save("s", std::string("\xff\xfe")).code, SaveError::BadValue);
-  EXPECT_EQ(store_.Save("new", std::string("\xc3")).code, SaveError::BadValue);
+  EXPECT_EQ(store_.Save("item", std::vector<Item>{badWeight}).code(), ErrorCode::BadValue);
+  EXPECT_EQ(store_.Save("s", std::string("\xff\xfe")).code(), ErrorCode::BadValue);
+  EXPECT_EQ(store_.Save("new", std::string("\xc3")).code(), ErrorCode::BadValue);
 
   EXPECT_EQ(store_.Load<float>("f").value(), 1.5f);
   EXPECT_EQ(store_.Load<std::string>("s").value(), "ok");
@@ -204,9 +204,9 @@ TEST_F(SaveStoreTest, AFailedWriteIsReportedAndLeavesTheOldValue) {
   // A folder where the temp file goes makes the write fail.
   std::filesystem::create_directory(engine::DurableFile::TempPathFor(store_.PathOf("university1")));
 
-  EXPECT_EQ(store_.Save("coins", 20, "university1").code, SaveError::Io);
-  EXPECT_EQ(store_.Save("fresh", 1, "university1").code, SaveError::Io);
-  EXPECT_EQ(store_.DeleteKey("coins", "university1").code, SaveError::Io);
+  EXPECT_EQ(store_.Save("coins", 20, "university1").code(), ErrorCode::Io);
+  EXPECT_EQ(store_.Save("fresh", 1, "university1").code(), ErrorCode::Io);
+  EXPECT_EQ(store_.DeleteKey("coins", "university1").code(), ErrorCode::Io);
   EXPECT_EQ(store_.Load<int>("coins", "university1").value(), 10);
   EXPECT_FALSE(store_.KeyExists("fresh", "university1"));
   EXPECT_EQ(SaveStore(dir_.path()).Load<int>("coins", "university1").value(), 10);
@@ -217,9 +217,9 @@ TEST_F(SaveStoreTest, AnEntryOfAnotherShapeIsABadValueNotACrash) {
              R"({"good":{"type":"int","value":4},"bare":7,"untyped":{"value":1},)"
              R"("mistyped":{"type":"int","value":"four"}})");
   EXPECT_EQ(store_.Load<int>("good", "university1").value(), 4);
-  EXPECT_EQ(store_.Load<int>("bare", "university1").code(), SaveError::BadValue);
-  EXPECT_EQ(store_.Load<int>("untyped", "university1").code(), SaveError::BadValue);
-  EXPECT_EQ(store_.Load<int>("mistyped", "university1").code(), SaveError::BadValue);
+  EXPECT_EQ(store_.Load<int>("bare", "university1").code(), ErrorCode::BadValue);
+  EXPECT_EQ(store_.Load<int>("untyped", "university1").code(), ErrorCode::BadValue);
+  EXPECT_EQ(store_.Load<int>("mistyped", "university1").code(), ErrorCode::BadValue);
   EXPECT_TRUE(store_.CorruptReports().empty());
 }
 
@@ -228,10 +228,10 @@ TEST_F(SaveStoreTest, HostileFileNamesAreRefused) {
                                           std::string("a\0b", 3), "x..y"};
   for (const std::string& name : names) {
     EXPECT_FALSE(SaveStore::IsValidFileName(name)) << name;
-    EXPECT_EQ(store_.Save("k", 1, name).code, SaveError::BadFileName) << name;
-    EXPECT_EQ(store_.Load<int>("k", name).code(), SaveError::BadFileName) << name;
-    EXPECT_EQ(store_.DeleteFile(name).code, SaveError::BadFileName) << name;
-    EXPECT_EQ(store_.DeleteKey("k", name).code, SaveError::BadFileName) << name;
+    EXPECT_EQ(store_.Save("k", 1, name).code(), ErrorCode::BadPath) << name;
+    EXPECT_EQ(store_.Load<int>("k", name).code(), ErrorCode::BadPath) << name;
+    EXPECT_EQ(store_.DeleteFile(name).code(), ErrorCode::BadPath) << name;
+    EXPECT_EQ(store_.DeleteKey("k", name).code(), ErrorCode::BadPath) << name;
     EXPECT_FALSE(store_.FileExists(name)) << name;
     EXPECT_FALSE(store_.KeyExists("k", name)) << name;
   }
@@ -266,7 +266,7 @@ TEST_F(CorruptSaveTest, ACorruptFileIsKeptAsideReportedAndReadsEmpty) {
     EXPECT_FALSE(reports_[0].reason.empty());
     EXPECT_EQ(ReadBytes(reports_[0].asidePath), bytes) << "the damaged bytes are kept as they were";
     ASSERT_EQ(store.CorruptReports().size(), 1u);
-    EXPECT_EQ(store.Load<Shelf>("shelf", "university1").code(), SaveError::AbsentKey);
+    EXPECT_EQ(store.Load<Shelf>("shelf", "university1").code(), ErrorCode::AbsentKey);
 
     ASSERT_TRUE(store.Save("role", 2, "university1"));
     EXPECT_EQ(SaveStore(dir_.path()).Load<int>("role", "university1").value(), 2);

@@ -1,0 +1,123 @@
+#include "core/tables/StaticDataManager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/tables/DataType.h"
+#include "core/tables/IdxTables.h"
+#include "core/tables/RowReader.h"
+#include "core/tables/TableReadError.h"
+
+namespace Veltric {
+namespace {
+
+using Cells = std::vector<std::string>;
+
+struct SplitCase {
+  const char* row;
+  Cells raw;    // quote-aware, trimmed
+  Cells typed;  // plain split, exact text
+};
+
+class RowSplitTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(RowSplitTest, RawAndTypedSplitsDiffer) {
+  const SplitCase& c = GetParam();
+  EXPECT_EQ(StaticDataManager::CSVstrToArry(c.row), c.raw);
+  const RowReader reader(c.row);
+  Cells typed;
+  for (size_t i = 0; i < c.typed.size(); ++i) typed.push_back(reader.Text(static_cast<int>(i)));
+  EXPECT_EQ(typed, c.typed);
+  EXPECT_THROW(reader.Text(static_cast<int>(c.typed.size())), TableReadError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RowSplitTest,
+    ::testing::Values(
+        SplitCase{"7,\"[1,2,3]\", word ,\"x\"", {"7", "[1,2,3]", "word", "x"}, {"7", "\"[1", "2", "3]\"", " word ", "\"x\""}},
+        SplitCase{"1,,3", {"1", "", "3"}, {"1", "", "3"}},
+        SplitCase{"1,2\r", {"1", "2"}, {"1", "2"}},
+        SplitCase{"1,2\r\r", {"1", "2"}, {"1", "2"}},
+        SplitCase{"a,\"b,c\",d", {"a", "b,c", "d"}, {"a", "\"b", "c\"", "d"}},
+        SplitCase{"a,b\"c,d", {"a", "bc", "d"}, {"a", "b\"c", "d"}},
+        SplitCase{"a,\",b", {"a", "", "b"}, {"a", "\"", "b"}},
+        SplitCase{"a\rb,c", {"ab", "c"}, {"a\rb", "c"}}));
+
+TEST(RowReader, EmptyTextListCellIsOneEmptyElement) {
+  const RowReader reader("1,,a|b|");
+  EXPECT_EQ(reader.TextList(1), Cells{""});
+  EXPECT_EQ(reader.TextList(2), (Cells{"a", "b", ""}));
+}
+
+TEST(RowReader, NumbersAreStrictAndLocaleFree) {
+  const RowReader reader("12,-3,+4,1.5,abc,3x,,1||2, 7 ");
+  EXPECT_EQ(reader.Int(0), 12);
+  EXPECT_EQ(reader.Int(1), -3);
+  EXPECT_EQ(reader.Int(2), 4);
+  EXPECT_FLOAT_EQ(reader.FloatOr(3, 0.0f), 1.5f);
+  EXPECT_THROW(reader.Int(3), TableReadError);
+  EXPECT_THROW(reader.Int(4), TableReadError);
+  EXPECT_THROW(reader.Int(5), TableReadError);
+  EXPECT_THROW(reader.Int(6), TableReadError);
+  EXPECT_EQ(reader.IntOr(6, -1), -1);
+  EXPECT_THROW(reader.IntList(7), TableReadError);
+  EXPECT_THROW(reader.IntList(6), TableReadError);
+  EXPECT_EQ(reader.Int(8), 7);
+  try {
+    reader.Int(5);
+  } catch (const TableReadError& error) {
+    EXPECT_EQ(error.Column(), 5);
+  }
+}
+
+TEST(TableText, HeaderLinesAndRowCounting) {
+  EXPECT_TRUE(StaticDataManager::SplitRows("").empty());
+  EXPECT_TRUE(StaticDataManager::SplitRows("a\nb\nc").empty());
+  EXPECT_EQ(StaticDataManager::SplitRows("a\nb\nc\n"), Cells{""});
+  EXPECT_EQ(StaticDataManager::SplitRows("a\nb\nc\nrow"), Cells{"row"});
+  EXPECT_EQ(StaticDataManager::SplitRows("a\r\nb\r\nc\r\n1\r\n\r\n2\r\n"), (Cells{"1\r", "\r", "2\r", ""}));
+}
+
+class TableStoreTest : public ::testing::Test {
+ protected:
+  void Load(int type, const std::string& text) {
+    std::string error;
+    ASSERT_TRUE(store.LoadData(type, "Config/t", [&](const std::string&) { return text; }, error)) << error;
+  }
+  StaticDataManager store;
+};
+
+TEST_F(TableStoreTest, GetDataRowByIdHitMissAndTrailingLineBreak) {
+  Load(DataType::CollageList, "id\nname\ndiff\n3,理工学院,2\n0,经济管理学院,0\n0,重复,1\n");
+  EXPECT_EQ(store.GetDataRowByID(DataType::CollageList, IdxTableCollageList::id, 0), "0,经济管理学院,0");
+  EXPECT_EQ(store.GetDataRowByID(DataType::CollageList, IdxTableCollageList::diffculty, 2), "3,理工学院,2");
+  // The miss walks past the empty last row, which holds no integer.
+  EXPECT_EQ(store.GetDataRowByID(DataType::CollageList, IdxTableCollageList::id, 9), "");
+  EXPECT_EQ(store.GetDataRowByID(DataType::CollageList, 7, 0), "");
+  EXPECT_EQ(store.GetDataRowByID(DataType::Setting, 0, 0), "");
+  ASSERT_NE(store.GetTable(DataType::CollageList), nullptr);
+  EXPECT_EQ(store.GetTable(DataType::CollageList)->back(), "");
+  EXPECT_EQ(store.GetTable(DataType::Task), nullptr);
+}
+
+TEST_F(TableStoreTest, MissingAssetAndDuplicateIdAreErrors) {
+  std::string error;
+  EXPECT_FALSE(store.LoadData(1, "Config/nothing", [](const std::string&) { return std::nullopt; }, error));
+  EXPECT_NE(error.find("Config/nothing"), std::string::npos);
+  Load(1, "a\nb\nc\n");
+  EXPECT_FALSE(store.LoadData(1, "Config/again", [](const std::string&) { return std::string("x"); }, error));
+  EXPECT_NE(error.find("Config/again"), std::string::npos);
+}
+
+TEST(RawGetters, ReadQuotedAndTrimmedCells) {
+  const std::string row = "4, 名字 ,\"[4]\",\"[1, 2,3]\",2.5\r";
+  EXPECT_EQ(StaticDataManager::GetIntValueByRowDataId(0, row), 4);
+  EXPECT_EQ(StaticDataManager::GetStrValueByRowDataId(1, row), "名字");
+  EXPECT_EQ(StaticDataManager::GetArrayValueByRowDataId(2, row), std::vector<int>{4});
+  EXPECT_EQ(StaticDataManager::GetArrayValueByRowDataId(3, row), (std::vector<int>{1, 2, 3}));
+  EXPECT_FLOAT_EQ(StaticDataManager::GetFloatValueByRowDataId(4, row), 2.5f);
+  EXPECT_THROW(StaticDataManager::GetIntValueByRowDataId(1, row), TableReadError);
+  EXPECT_THROW(StaticDataManager::GetStrValueByRowDataId(5, row), TableReadError);
+}
+
+}  // namespace
+}  // namespace Veltric
