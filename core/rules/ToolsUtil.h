@@ -118,6 +118,11 @@ class ToolsUtil {
   static bool isEndMatchVal(const std::vector<std::string>& cell);
   static std::vector<EventEndAllData> CheckEndVarible(const std::vector<EventEndAllData>& rows);
 
+  // ---- Story (core/rules/ToolsUtilStory.cpp) ----
+  // Plays one free-time story event at once, without its requirements, window or done test; an
+  // id the turn's table lacks is an empty queue, which moves the phase on.
+  static void LeadToEventById(int eventId);
+
   // ---- Effects ----
   static void AddPropReward(int id, float value);
   static void CheckHaoGanDu(int id, int amount);
