@@ -23,6 +23,31 @@ namespace Veltric::testing {
 
 using K = FileSaveConstKey;
 
+// One random call the service should make; want -1 takes any value.
+struct Draw {
+  int min, max, want = -1;
+};
+
+// A seed whose shared random source gives the wanted values for these calls, and the value the
+// next call Range(0, 1000000) gives after them (it shows that no call was added or left out).
+struct Script {
+  uint64_t seed = 0;
+  int after = 0;
+};
+inline Script ScriptFor(const std::vector<Draw>& draws) {
+  for (uint64_t seed = 1; seed < 200000; ++seed) {
+    engine::Random::Seed(seed);
+    bool fits = true;
+    for (const Draw& d : draws) {
+      const int v = engine::Random::Range(d.min, d.max);
+      if (d.want >= 0 && v != d.want) fits = false;
+    }
+    if (fits) return {seed, engine::Random::Range(0, 1000000)};
+  }
+  ADD_FAILURE() << "no seed gives these draws";
+  return {};
+}
+
 // An event row from its table text: eventID,eventName,eventPossiblity,eventWeight,
 // requiredVariables,startTime,endTime,isMain,isRepeatable,triggerPoint.
 inline EventCommonData EventRow(const std::string& row) {
@@ -110,9 +135,10 @@ class StoryTest : public ::testing::Test {
     role.BagDataList.resize(72);
     role.equpiList.resize(3);
     ToolsUtil::SaveRole(role);
+    // Before the service, so sends are recorded as they are made, ahead of nested ones.
+    recorder.Attach(h.app());
     auto* boot = h.app().scene().Create("StartGame");
     service = boot->AddComponent<MonoGloalEventHandle>();
-    recorder.Attach(h.app());
   }
   void TearDown() override { GameManager::ResetInstance(); }
 

@@ -9,31 +9,6 @@
 namespace Veltric::testing {
 namespace {
 
-// One random call the service should make; want -1 takes any value.
-struct Draw {
-  int min, max, want = -1;
-};
-
-// A seed whose shared random source gives the wanted values for these calls, and the value the
-// next call Range(0, 1000000) gives after them (it shows that no call was added or left out).
-struct Script {
-  uint64_t seed = 0;
-  int after = 0;
-};
-Script ScriptFor(const std::vector<Draw>& draws) {
-  for (uint64_t seed = 1; seed < 200000; ++seed) {
-    engine::Random::Seed(seed);
-    bool fits = true;
-    for (const Draw& d : draws) {
-      const int v = engine::Random::Range(d.min, d.max);
-      if (d.want >= 0 && v != d.want) fits = false;
-    }
-    if (fits) return {seed, engine::Random::Range(0, 1000000)};
-  }
-  ADD_FAILURE() << "no seed gives these draws";
-  return {};
-}
-
 struct SelectionCase {
   const char* name;
   std::vector<std::string> rows;  // the after-dorm table (phase 4) or the in-dorm table (phase 3)
