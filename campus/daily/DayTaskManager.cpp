@@ -6,6 +6,7 @@
 #include "core/state/DayTaskType.h"
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
+#include "core/rules/Saturating.h"
 #include "core/rules/ToolsUtil.h"
 #include "engine/random/Random.h"
 
@@ -62,10 +63,10 @@ void DayTaskManager::CheckTaskPro(int taskId, int nums) {
   std::vector<DayTaskInfo> tasks = LoadTasks();
   auto it = std::find_if(tasks.begin(), tasks.end(), [taskId](const DayTaskInfo& t) { return t.taskId == taskId; });
   if (it == tasks.end()) return;
-  it->taskPro += nums;
+  it->taskPro = SaturatingAdd(it->taskPro, nums);
   ToolsUtil::SaveData(K::save_keyDayTaskInfo, tasks);
   if (taskId == DayTaskType::PlayVideo && GameManager::Instance().CurrentRoleId != 0)
-    ToolsUtil::SaveData(K::save_keyDayVideoCount, ToolsUtil::LoadDataOr<int>(K::save_keyDayVideoCount, 0) + 1);
+    ToolsUtil::SaveData(K::save_keyDayVideoCount, SaturatingAdd(ToolsUtil::LoadDataOr<int>(K::save_keyDayVideoCount, 0), 1));
 }
 
 void DayTaskManager::ChangeAward(int taskId) {
