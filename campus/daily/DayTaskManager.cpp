@@ -66,7 +66,8 @@ void DayTaskManager::CheckTaskPro(int taskId, int nums) {
   it->taskPro = SaturatingAdd(it->taskPro, nums);
   ToolsUtil::SaveData(K::save_keyDayTaskInfo, tasks);
   if (taskId == DayTaskType::PlayVideo && GameManager::Instance().CurrentRoleId != 0)
-    ToolsUtil::SaveData(K::save_keyDayVideoCount, SaturatingAdd(ToolsUtil::LoadDataOr<int>(K::save_keyDayVideoCount, 0), 1));
+    ToolsUtil::SaveData(K::save_keyDayVideoCount,
+                        SaturatingAdd(ToolsUtil::LoadDataOr<int>(K::save_keyDayVideoCount, 0), 1));
 }
 
 void DayTaskManager::ChangeAward(int taskId) {

@@ -38,7 +38,8 @@ engine::Result<std::vector<ItemPropPair>> ItemPropPairs::Parse(const BagConfigDa
   if (engine::Status amounts = CheckAmounts(item); !amounts) return amounts;
   std::vector<ItemPropPair> pairs;
   if (!HasPairs(item)) return pairs;
-  for (size_t i = 0; i < item.prop.size(); ++i) pairs.push_back({*ParseCellInt(item.prop[i]), *ParseCellInt(item.effect[i])});
+  for (size_t i = 0; i < item.prop.size(); ++i)
+    pairs.push_back({*ParseCellInt(item.prop[i]), *ParseCellInt(item.effect[i])});
   return pairs;
 }
 

@@ -12,25 +12,25 @@ namespace engine {
 
 namespace {
 
-const char* KindName(Draw::Kind kind) {
+const char* KindName(RandomDraw::Kind kind) {
   switch (kind) {
-    case Draw::Kind::Int: return "Range(int, int)";
-    case Draw::Kind::Float: return "Range(float, float)";
-    case Draw::Kind::Value: return "Value()";
+    case RandomDraw::Kind::Int: return "Range(int, int)";
+    case RandomDraw::Kind::Float: return "Range(float, float)";
+    case RandomDraw::Kind::Value: return "Value()";
   }
   return "?";
 }
 
-bool FitsInt(const Draw& d, double v) {
+bool FitsInt(const RandomDraw& d, double v) {
   if (v != std::floor(v)) return false;
   return d.max <= d.min ? v == d.min : v >= d.min && v < d.max;
 }
 
-bool FitsFloat(const Draw& d, double v) { return v >= std::min(d.min, d.max) && v <= std::max(d.min, d.max); }
+bool FitsFloat(const RandomDraw& d, double v) { return v >= std::min(d.min, d.max) && v <= std::max(d.min, d.max); }
 
 }  // namespace
 
-std::ostream& operator<<(std::ostream& out, const Draw& d) {
+std::ostream& operator<<(std::ostream& out, const RandomDraw& d) {
   return out << KindName(d.kind) << " [" << d.min << ", " << d.max << "]";
 }
 
@@ -39,15 +39,15 @@ ScriptedRandom::ScriptedRandom(std::vector<double> values)
 
 ScriptedRandom::~ScriptedRandom() { Random::Use(previous_); }
 
-int ScriptedRandom::Range(int min, int max) { return static_cast<int>(Next(Draw::Int(min, max), FitsInt)); }
+int ScriptedRandom::Range(int min, int max) { return static_cast<int>(Next(RandomDraw::Int(min, max), FitsInt)); }
 
 float ScriptedRandom::Range(float min, float max) {
-  return static_cast<float>(Next(Draw::Float(min, max), FitsFloat));
+  return static_cast<float>(Next(RandomDraw::Float(min, max), FitsFloat));
 }
 
-float ScriptedRandom::Value() { return static_cast<float>(Next(Draw::Value(), FitsFloat)); }
+float ScriptedRandom::Value() { return static_cast<float>(Next(RandomDraw::Value(), FitsFloat)); }
 
-double ScriptedRandom::Next(const Draw& draw, bool (*fits)(const Draw&, double)) {
+double ScriptedRandom::Next(const RandomDraw& draw, bool (*fits)(const RandomDraw&, double)) {
   const size_t call = draws_.size() + 1;
   draws_.push_back(draw);
   std::ostringstream problem;

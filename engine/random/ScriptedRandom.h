@@ -9,17 +9,17 @@
 namespace engine {
 
 // One draw a rule asked for: which call, and the range it passed (0 and 1 for Value).
-struct Draw {
+struct RandomDraw {
   enum class Kind { Int, Float, Value };
   Kind kind = Kind::Int;
   double min = 0;
   double max = 0;
 
-  static Draw Int(int min, int max) { return {Kind::Int, double(min), double(max)}; }
-  static Draw Float(float min, float max) { return {Kind::Float, double{min}, double{max}}; }
-  static Draw Value() { return {Kind::Value, 0, 1}; }
-  friend bool operator==(const Draw&, const Draw&) = default;
-  friend std::ostream& operator<<(std::ostream& out, const Draw& d);
+  static RandomDraw Int(int min, int max) { return {Kind::Int, double(min), double(max)}; }
+  static RandomDraw Float(float min, float max) { return {Kind::Float, double{min}, double{max}}; }
+  static RandomDraw Value() { return {Kind::Value, 0, 1}; }
+  friend bool operator==(const RandomDraw&, const RandomDraw&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const RandomDraw& d);
 };
 
 // A random source for tests: while it lives, the game's draws (Random) return the listed
@@ -38,14 +38,14 @@ class ScriptedRandom final : public RandomSource {
   float Range(float min, float max) override;
   float Value() override;
 
-  const std::vector<Draw>& draws() const { return draws_; }
+  const std::vector<RandomDraw>& draws() const { return draws_; }
   size_t left() const { return draws_.size() < values_.size() ? values_.size() - draws_.size() : 0; }
 
  private:
-  double Next(const Draw& draw, bool (*fits)(const Draw&, double));
+  double Next(const RandomDraw& draw, bool (*fits)(const RandomDraw&, double));
 
   std::vector<double> values_;
-  std::vector<Draw> draws_;
+  std::vector<RandomDraw> draws_;
   RandomSource* previous_;
 };
 

@@ -63,7 +63,7 @@ TEST_F(LookupsTest, RandomItemWithinThePrice) {
   engine::ScriptedRandom script({1});
   EXPECT_EQ(ToolsUtil::GetRandomItemIdByPrice(1), 1);
   EXPECT_EQ(ToolsUtil::GetRandomItemIdByPrice(10), 4);
-  EXPECT_EQ(script.draws(), std::vector<engine::Draw>{engine::Draw::Int(0, 2)});
+  EXPECT_EQ(script.draws(), std::vector<engine::RandomDraw>{engine::RandomDraw::Int(0, 2)});
 }
 
 TEST_F(LookupsTest, AffectionOfAStrangerIsZero) { EXPECT_EQ(ToolsUtil::GetHaoGanVal(42), 0); }

@@ -107,8 +107,8 @@ TEST(RandomSequenceTest, DrawsDistinctIndicesOfTheRange) {
 TEST(RandomSequenceTest, EachPickMovesTheLastCandidateIntoItsPlace) {
   engine::ScriptedRandom script({1, 0, 1});
   EXPECT_EQ(ToolsUtil::GetRandomSequence(5, 3), (std::vector<int>{1, 0, 4}));  // 0 1 2 3 4 → 0 4 2 3 → 3 4 2
-  using engine::Draw;
-  EXPECT_EQ(script.draws(), (std::vector<Draw>{Draw::Int(0, 5), Draw::Int(0, 4), Draw::Int(0, 3)}));
+  using engine::RandomDraw;
+  EXPECT_EQ(script.draws(), (std::vector<RandomDraw>{RandomDraw::Int(0, 5), RandomDraw::Int(0, 4), RandomDraw::Int(0, 3)}));
 }
 
 TEST(NameTextTest, EnglishLettersAndDigitsAreFound) {

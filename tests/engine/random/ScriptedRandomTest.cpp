@@ -17,7 +17,7 @@ TEST(ScriptedRandomTest, ReturnsTheListInCallOrderAndRecordsEveryCall) {
     EXPECT_FLOAT_EQ(Random::Range(0.0f, 2.0f), 0.25f);
     EXPECT_FLOAT_EQ(Random::Value(), 1.0f);
     EXPECT_EQ(Random::Range(5, 5), 5);  // an empty range is still a call of the rule
-    EXPECT_EQ(script.draws(), (std::vector<Draw>{Draw::Int(0, 10), Draw::Float(0, 2), Draw::Value(), Draw::Int(5, 5)}));
+    EXPECT_EQ(script.draws(), (std::vector<RandomDraw>{RandomDraw::Int(0, 10), RandomDraw::Float(0, 2), RandomDraw::Value(), RandomDraw::Int(5, 5)}));
     EXPECT_EQ(script.left(), 0u);
   }
   // Gone with its scope: the seeded source draws again.
