@@ -2,7 +2,6 @@
 
 #include "core/ui/CoreComponents.h"
 #include "core/ui/PanelAlert.h"
-#include "core/ui/PanelConf.h"
 #include "core/ui/PanelToast.h"
 #include "engine/base/Log.h"
 #include "engine/ui/PanelManager.h"
@@ -34,8 +33,8 @@ void PopupQueue::NextAlert() {
   while (!alerts_.empty() && !panels.IsOpen<PanelAlert>()) {
     PanelAlertData data = std::move(alerts_.front());
     alerts_.pop_front();
-    if (!panels.Open<PanelAlert>(std::move(data), engine::PanelManager::kPop, PanelConf::PanelAlert))
-      engine::Log::Error("dialog could not open: ", panels.lastError());
+    if (auto opened = panels.Open<PanelAlert>(std::move(data), engine::PanelManager::kPop); !opened)
+      engine::Log::Error("dialog could not open: ", opened.error());
   }
 }
 
@@ -44,8 +43,8 @@ void PopupQueue::NextToast() {
   while (!toasts_.empty() && !panels.IsOpen<PanelToast>()) {
     PanelToastData data = std::move(toasts_.front());
     toasts_.pop_front();
-    if (!panels.Open<PanelToast>(std::move(data), engine::PanelManager::kPop, PanelConf::PanelToast))
-      engine::Log::Error("toast could not open: ", panels.lastError());
+    if (auto opened = panels.Open<PanelToast>(std::move(data), engine::PanelManager::kPop); !opened)
+      engine::Log::Error("toast could not open: ", opened.error());
   }
 }
 
