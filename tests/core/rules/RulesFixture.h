@@ -24,7 +24,6 @@ using K = FileSaveConstKey;
 class RulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameManager::ResetInstance();
     GameManager::Instance().CurrentRoleId = 1;
     engine::Random::Seed(7);
     RoleInfo role;
@@ -35,10 +34,6 @@ class RulesTest : public ::testing::Test {
     h.app().bus().Listen<UpdateLingPaiUI>([this](const UpdateLingPaiUI&) { ++lingPaiChanges; });
     h.app().bus().Listen<EventUpdatePlayerState>([this](const EventUpdatePlayerState&) { ++stateChanges; });
   }
-  void TearDown() override {
-    GameManager::ResetInstance();
-  }
-
   RoleInfo Role() { return ToolsUtil::LoadRole(); }
   void EditRole(const std::function<void(RoleInfo&)>& edit) {
     RoleInfo role = Role();
