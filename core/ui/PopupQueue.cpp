@@ -1,6 +1,5 @@
 #include "core/ui/PopupQueue.h"
 
-#include "core/ui/CoreComponents.h"
 #include "core/ui/PanelAlert.h"
 #include "core/ui/PanelToast.h"
 #include "engine/base/Log.h"
@@ -8,7 +7,7 @@
 
 namespace Veltric {
 
-PopupQueue::PopupQueue(engine::App& app) : app_(app) { RegisterCoreComponents(); }
+PopupQueue::PopupQueue(engine::App& app) : app_(app) {}
 
 void PopupQueue::ShowAlert(PanelAlertData data) {
   alerts_.push_back(std::move(data));

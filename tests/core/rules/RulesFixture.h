@@ -13,13 +13,13 @@
 #include "core/state/GameManager.h"
 #include "core/rules/ToolsUtil.h"
 #include "engine/random/Random.h"
-#include "engine/testing/Harness.h"
+#include "tests/core/GameHarness.h"
 
 namespace Veltric::testing {
 
 using K = FileSaveConstKey;
 
-// A headless App with slot 1 in play holding a fresh role with a 72-slot bag, and helpers to
+// A headless game App with slot 1 in play holding a fresh role with a 72-slot bag, and helpers to
 // put small configuration rows into the GameManager lists.
 class RulesTest : public ::testing::Test {
  protected:
@@ -72,7 +72,7 @@ class RulesTest : public ::testing::Test {
   }
   static void SetStatuses(std::map<int, int> statuses) { ToolsUtil::SaveData(K::save_keyPlayerStatues, statuses); }
 
-  engine::testing::Harness h;
+  GameHarness h;
   int roleChanges = 0;
   int lingPaiChanges = 0;
   int stateChanges = 0;
