@@ -1,4 +1,4 @@
-// The desktop game: parses the command line and runs the frame loop.
+// The desktop game: parses the command line, sets up the game and runs the frame loop.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameSetup.h"
 #include "engine/app/App.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -115,6 +116,11 @@ int main(int argc, char** argv) {
   }
 
   engine::App app(std::move(options));
+  Veltric::GameSetup::Prepare(app);
+  if (engine::Status tables = Veltric::GameSetup::LoadTables(app); !tables) {
+    std::fprintf(stderr, "university: %s\n", tables.message().c_str());
+    return 1;
+  }
   // A font path from the settings goes to engine::Font::SetDefaultPath here, before the first
   // frame; without one the CJK font is found on the system.
   engine::WindowService* window = nullptr;
