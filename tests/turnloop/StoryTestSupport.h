@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/EventsStory.h"
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
 #include "core/state/UIEventID.h"
 #include "engine/random/Random.h"
+#include "engine/random/ScriptedRandom.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/PanelManager.h"
@@ -23,30 +25,31 @@ namespace Veltric::testing {
 
 using K = FileSaveConstKey;
 
-// One random call the service should make; want -1 takes any value.
+// One draw the code under test should make, and the value it gets.
 struct Draw {
-  int min, max, want = -1;
+  int min, max, value = 0;
 };
 
-// A seed whose shared random source gives the wanted values for these calls, and the value the
-// next call Range(0, 1000000) gives after them (it shows that no call was added or left out).
-struct Script {
-  uint64_t seed = 0;
-  int after = 0;
-};
-inline Script ScriptFor(const std::vector<Draw>& draws) {
-  for (uint64_t seed = 1; seed < 200000; ++seed) {
-    engine::Random::Seed(seed);
-    bool fits = true;
-    for (const Draw& d : draws) {
-      const int v = engine::Random::Range(d.min, d.max);
-      if (d.want >= 0 && v != d.want) fits = false;
-    }
-    if (fits) return {seed, engine::Random::Range(0, 1000000)};
+// Scripts the game's draws for the lifetime of the object and keeps the calls made.
+class DrawScript {
+ public:
+  explicit DrawScript(const std::vector<Draw>& draws) : draws_(draws), random_(Values(draws)) {}
+  std::vector<engine::RandomDraw> expected() const {
+    std::vector<engine::RandomDraw> calls;
+    for (const Draw& d : draws_) calls.push_back(engine::RandomDraw::Int(d.min, d.max));
+    return calls;
   }
-  ADD_FAILURE() << "no seed gives these draws";
-  return {};
-}
+  const std::vector<engine::RandomDraw>& made() const { return random_.draws(); }
+
+ private:
+  static std::vector<double> Values(const std::vector<Draw>& draws) {
+    std::vector<double> values;
+    for (const Draw& d : draws) values.push_back(d.value);
+    return values;
+  }
+  std::vector<Draw> draws_;
+  engine::ScriptedRandom random_;
+};
 
 // An event row from its table text: eventID,eventName,eventPossiblity,eventWeight,
 // requiredVariables,startTime,endTime,isMain,isRepeatable,triggerPoint.
@@ -120,9 +123,11 @@ class SendRecorder {
 class StoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameManager::ResetInstance();
+    // Before the story service, so sends are recorded as they are made, ahead of nested ones.
+    recorder.Attach(h.app());
+    GameSetup::Prepare(h.app());
+    service = MonoGloalEventHandle::Instance();
     Gm().CurrentRoleId = 1;
-    engine::Random::Seed(5);
     RoleInfo role;
     role.FirstName = "林";
     role.LastName = "小满";
@@ -135,12 +140,7 @@ class StoryTest : public ::testing::Test {
     role.BagDataList.resize(72);
     role.equpiList.resize(3);
     ToolsUtil::SaveRole(role);
-    // Before the service, so sends are recorded as they are made, ahead of nested ones.
-    recorder.Attach(h.app());
-    auto* boot = h.app().scene().Create("StartGame");
-    service = boot->AddComponent<MonoGloalEventHandle>();
   }
-  void TearDown() override { GameManager::ResetInstance(); }
 
   static GameManager& Gm() { return GameManager::Instance(); }
   RoleInfo Role() { return ToolsUtil::LoadRole(); }

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tables/EventRecords.h"
 #include "core/tables/PeopleRecords.h"
 #include "core/state/RoleInfo.h"
+#include "core/ui/PanelConf.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
@@ -26,6 +28,7 @@ class CamerShake;
 // opens a fresh panel for the next queued event. Taps, auto-play and UI messages advance it.
 class PanelTalk : public engine::Panel {
  public:
+  static constexpr std::string_view kLayout = PanelConf::PanelTalk;
   static constexpr float kLettersPerSecond = 30;  // UTF-16 units typed per second
   static constexpr float kAutoPlayInterval = 0.1f;
   static constexpr int kResumeLine = 6;  // where the restaurant settlement resumes a hidden dialogue

@@ -102,10 +102,10 @@ void ClearQueue() {
 }
 
 void OpenTalk(bool isEndData) {
-  if (isEndData)
-    Panels().Open<PanelTalk>(PanelTalkData{true}, engine::PanelManager::kCommon, PanelConf::PanelTalk);
-  else
-    Panels().Open<PanelTalk>(std::any{}, engine::PanelManager::kCommon, PanelConf::PanelTalk);
+  std::any data;
+  if (isEndData) data = PanelTalkData{true};
+  if (auto opened = Panels().Open<PanelTalk>(std::move(data), engine::PanelManager::kCommon); !opened)
+    engine::Log::Error("story: the dialogue cannot open: ", opened.status().message());
 }
 
 const EventCommonData* FirstWithId(const std::vector<EventCommonData>& rows, int id) {
@@ -231,7 +231,10 @@ void MonoGloalEventHandle::OnCheckEventData(int type, int turn, int pointID, boo
     return e.isRepeatable != 0 || Contains(done, e.eventID);
   });
   std::erase_if(candidates, [turn](const EventCommonData& e) { return turn < e.startTime || turn > e.endTime; });
-  candidates = ToolsUtil::CheckVarible(candidates);
+  // A malformed requirement is reported by the rules; the selection then counts as empty, so
+  // the phase still moves on.
+  auto holding = ToolsUtil::CheckVarible(candidates);
+  candidates = holding ? std::move(holding).value() : std::vector<EventCommonData>{};
 
   std::vector<EventCommonData> mains, chances;
   for (const EventCommonData& e : candidates) (e.isMain == 1 ? mains : chances).push_back(e);

@@ -29,7 +29,7 @@ std::string Row(int id, int possibility, int weight, int isMain, int repeat = 1,
 
 void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 
-const Draw kRoll{0, 100};
+const Draw kRoll{0, 100, 0};
 
 const SelectionCase kCases[] = {
     {"TwoMainsPlayInTableOrderAndTheChanceEventIsNotRolled",
@@ -73,11 +73,9 @@ TEST_P(EventSelection, QueuesTheChosenEventsWithTheRandomCallsAsSpecified) {
   }
   EditRole([&](RoleInfo& r) { r.CurrentTurn = c.turn; r.GameTypeStaues = c.phase; });
   ToolsUtil::SaveData(K::save_keyHaveDoneStage, c.done);
-  const Script script = ScriptFor(c.draws);
-
-  engine::Random::Seed(script.seed);
+  DrawScript script(c.draws);
   service->OnCheckEventData(c.phase, c.turn, c.point, false);
-  EXPECT_EQ(engine::Random::Range(0, 1000000), script.after) << "the service made other random calls";
+  EXPECT_EQ(script.made(), script.expected());
 
   if (c.queue.empty()) {
     EXPECT_EQ(talk(), nullptr);
@@ -143,15 +141,19 @@ TEST_F(StoryTest, ClassEventsWithNothingToPlayShowTheParkedLessonResultOrNothing
   Gm().event_C_Data = {EventRow(Row(1, 0, 1, 0))};
   Gm().event_C_Config = {Say(1, 1, "课堂")};
   EditRole([](RoleInfo& r) { r.GameTypeStaues = 1; });
-  engine::Random::Seed(ScriptFor({{0, 100, 50}}).seed);
-  service->OnCheckEventData(1, 5, 0, true);
+  {
+    DrawScript script({{0, 100, 50}});
+    service->OnCheckEventData(1, 5, 0, true);
+  }
   EXPECT_EQ(recorder.Take({"EventCheckHaveDone", "EventCheckClassStatue", "UI 3005", "EventCheck"}),
             std::vector<std::string>{}) << "no lesson result parked: nothing happens";
   EXPECT_EQ(Role().GameTypeStaues, 1);
 
   Gm().classEndData = PanelClassEndData{};
-  engine::Random::Seed(ScriptFor({{0, 100, 50}}).seed);
-  service->OnCheckEventData(1, 5, 0, true);
+  {
+    DrawScript script({{0, 100, 50}});
+    service->OnCheckEventData(1, 5, 0, true);
+  }
   EXPECT_EQ(recorder.Take({"EventCheckHaveDone", "EventCheckClassStatue", "UI 3005", "EventCheck"}),
             (std::vector<std::string>{"UI 3005", "EventCheckClassStatue"}))
       << "the lesson result (not built yet) goes straight on to the lesson loop";

@@ -72,12 +72,11 @@ TEST_P(StatusCheck, QueuesTheStatusEventsOfTheTurn) {
   }
   ToolsUtil::SaveData(K::save_keyPlayerTaoKe, c.skipped);
   if (!c.statuses.empty()) ToolsUtil::SaveData(K::save_keyPlayerStatues, c.statuses);
-  const Script script = ScriptFor(c.draws);
-  engine::Random::Seed(script.seed);
+  DrawScript script(c.draws);
 
   service->CheckStatueEvent(6);
 
-  EXPECT_EQ(engine::Random::Range(0, 1000000), script.after) << "other random calls";
+  EXPECT_EQ(script.made(), script.expected());
   EXPECT_TRUE(ToolsUtil::LoadData<bool>(K::save_keyTurnCheckStatues));
   if (c.queue.empty()) {
     EXPECT_EQ(talk(), nullptr);
@@ -150,14 +149,13 @@ TEST_P(TakeAway, TheDeliveryOutcome) {
     r.GameTypeStaues = 3;
     if (c.lucky) r.TeZiList.push_back(70);
   });
-  const Script script = ScriptFor(c.draws);
-  engine::Random::Seed(script.seed);
+  DrawScript script(c.draws);
   ::testing::internal::CaptureStderr();
 
   h.app().bus().Send(EventCheckShare{});
 
   const std::string log = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(engine::Random::Range(0, 1000000), script.after);
+  EXPECT_EQ(script.made(), script.expected());
   EXPECT_EQ(Ids(Gm().CurrentPlayEventList), c.queue);
   EXPECT_EQ(talk() != nullptr, !c.queue.empty());
   EXPECT_EQ(log.find("PanelFoodEnd") != std::string::npos, c.mealResult) << log;
