@@ -73,6 +73,35 @@ inline EventConfigData Say(int eventId, int id, const std::string& text, const s
                  ",0,0,0,0,,,,,,,0,0," + addEvent);
 }
 
+// The cells of one dialogue line that a test sets; the rest stay empty or 0.
+struct LineSpec {
+  int id = 1;
+  int type = 0;  // optionType
+  std::string next;
+  std::string text;
+  int character = 900;  // the narrator
+  std::string require;
+  std::string addEvent;
+  int position = 0;
+  int face = 0;
+  std::string background;
+  std::string items;
+  std::string props;
+  int switchOpen = 0;
+  int unlock = 0;
+  std::string music;
+  std::string sfx;
+  int effect = 0;
+};
+
+inline EventConfigData Line(int eventId, const LineSpec& s) {
+  auto n = [](int v) { return std::to_string(v); };
+  return LineRow(n(eventId) + ",事件," + n(s.id) + "," + n(s.type) + "," + s.require + "," + s.next + "," +
+                 n(s.character) + "," + s.text + "," + n(s.face) + "," + n(s.position) + ",0," + n(s.effect) + "," +
+                 s.music + "," + s.sfx + ",," + s.background + "," + s.items + "," + s.props + "," + n(s.switchOpen) +
+                 "," + n(s.unlock) + "," + s.addEvent);
+}
+
 // Every message the story code sends on the bus or the UI channel, in order, as short names.
 class SendRecorder {
  public:

@@ -330,6 +330,7 @@ void PanelTalk::ShowChoice(const EventConfigData& line) {
   const bool commands = !line.addEvent.empty() && !line.addEvent.front().empty();
   for (size_t i = 0; i < line.dialogueInfo.size(); ++i) {
     engine::GameObject* option = gameObject()->scene().Instantiate(*Item_Tran, Item_Tran->parent());
+    option->SetName("Option" + std::to_string(i + 1));
     if (engine::GameObject* label = option->Find("Text"))
       if (auto* text = label->GetComponent<engine::Text>()) text->SetText(line.dialogueInfo[i]);
     std::optional<int> target = i < line.nextID.size() ? ParseCellInt(line.nextID[i]) : std::nullopt;
