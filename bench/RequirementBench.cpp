@@ -87,7 +87,7 @@ struct Fixture {
   std::vector<Cell> cells;
   Fixture() {
     GameManager::ResetInstance();
-    if (!Veltric::TableLoader::InItFile(ReadAsset).ok) std::abort();
+    if (!Veltric::TableLoader::InItFile(ReadAsset).ok()) std::abort();
     SaveRole();
     cells = ShippedCells();
   }

@@ -8,14 +8,15 @@
 #include "core/tables/StaticDataManager.h"
 #include "core/tables/TableLoader.h"
 #include "core/tables/TableRowParser.h"
+#include "engine/app/App.h"
 #include "tests/core/tables/TableTextSources.h"
 
 namespace Veltric {
 namespace {
 
-size_t NonEmptyRows(const std::vector<std::string>& rows) {
+size_t NonEmptyRows(const std::vector<std::string_view>& rows) {
   size_t count = 0;
-  for (const std::string& row : rows) count += IsBlankTableRow(row) ? 0 : 1;
+  for (std::string_view row : rows) count += IsBlankTableRow(row) ? 0 : 1;
   return count;
 }
 
@@ -59,16 +60,18 @@ std::map<int, size_t> ListSizes(const GameManager& gm) {
 }
 
 TEST(ShippedTables, LoadCompletelyAndEveryListHoldsItsNonEmptyRows) {
+  engine::AppOptions options;
+  options.headless = true;
+  engine::App app(options);
   GameManager::ResetInstance();
-  StaticDataManager::ResetInstance();
-  TableLoadResult result = TableLoader::InItFile(testing::FolderTextSource(UNIVERSITY_SOURCE_DIR "/assets"));
-  ASSERT_TRUE(result.ok) << result.message;
+  engine::Status status = TableLoader::InItFile(testing::FolderTextSource(UNIVERSITY_SOURCE_DIR "/assets"));
+  ASSERT_TRUE(status.ok()) << status.message();
 
   const StaticDataManager& store = StaticDataManager::Instance();
   const std::map<int, size_t> sizes = ListSizes(GameManager::Instance());
   ASSERT_EQ(sizes.size(), 66u);
   for (const auto& [id, size] : sizes) {
-    const std::vector<std::string>* rows = store.GetTable(id);
+    const std::vector<std::string_view>* rows = store.GetTable(id);
     ASSERT_NE(rows, nullptr) << id;
     EXPECT_GT(size, 0u) << id;
     EXPECT_EQ(size, NonEmptyRows(*rows)) << id;
@@ -80,7 +83,6 @@ TEST(ShippedTables, LoadCompletelyAndEveryListHoldsItsNonEmptyRows) {
   std::string first = store.GetDataRowByID(DataType::CollageList, IdxTableCollageList::id, 0);
   EXPECT_EQ(StaticDataManager::GetStrValueByRowDataId(IdxTableCollageList::name, first), "经济管理学院");
   GameManager::ResetInstance();
-  StaticDataManager::ResetInstance();
 }
 
 }  // namespace
