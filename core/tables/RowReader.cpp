@@ -32,13 +32,25 @@ size_t ElementCount(std::string_view cell) { return static_cast<size_t>(std::cou
 // time: cells are short, so most are found in one step.
 size_t CommaInWord(const char* bytes) {
   constexpr uint64_t kOnes = 0x0101010101010101u;
+  constexpr uint64_t kLow7 = kOnes * 0x7F;
   uint64_t word = 0;
   std::memcpy(&word, bytes, sizeof word);
-  const uint64_t x = word ^ (kOnes * ',');
-  const uint64_t zero = (x - kOnes) & ~x & (kOnes * 0x80);  // lowest set bit marks the first comma
+  const uint64_t x = word ^ (kOnes * ',');                  // a comma becomes a zero byte
+  const uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);  // the high bit of each zero byte, exactly
   if (zero == 0) return 8;
   const int bit = std::endian::native == std::endian::little ? std::countr_zero(zero) : std::countl_zero(zero);
   return static_cast<size_t>(bit) / 8;
+}
+
+// End of the cell of row that starts at begin: its comma, or the end of the row.
+size_t CellEnd(std::string_view row, size_t begin) {
+  while (begin + 8 <= row.size()) {
+    const size_t comma = CommaInWord(row.data() + begin);
+    begin += comma;
+    if (comma < 8) return begin;
+  }
+  while (begin < row.size() && row[begin] != ',') ++begin;
+  return begin;
 }
 
 // Up to nine digits after an optional "-" cannot overflow an int. They are most integer cells
@@ -76,30 +88,28 @@ RowReader::RowReader(std::string_view row) : row_(row) {
 void RowReader::Rewind() const {
   col_ = 0;
   begin_ = 0;
-  end_ = CellEnd(0);
-}
-
-size_t RowReader::CellEnd(size_t begin) const {
-  while (begin + 8 <= row_.size()) {
-    const size_t comma = CommaInWord(row_.data() + begin);
-    begin += comma;
-    if (comma < 8) return begin;
-  }
-  while (begin < row_.size() && row_[begin] != ',') ++begin;
-  return begin;
+  end_ = CellEnd(row_, 0);
 }
 
 size_t RowReader::CellCount() const { return static_cast<size_t>(std::count(row_.begin(), row_.end(), ',')) + 1; }
 
 std::string_view RowReader::Cell(int col) const {
   if (col < col_) Rewind();
-  while (col_ < col && end_ < row_.size()) {
-    ++col_;
-    begin_ = end_ + 1;
-    end_ = CellEnd(begin_);
+  // Walked in locals: the byte reads of the row could alias the members.
+  const std::string_view row = row_;
+  int at = col_;
+  size_t begin = begin_;
+  size_t end = end_;
+  while (at < col && end < row.size()) {
+    ++at;
+    begin = end + 1;
+    end = CellEnd(row, begin);
   }
-  if (col != col_) throw TableReadError(col, "该行只有 " + std::to_string(CellCount()) + " 列");
-  return row_.substr(begin_, end_ - begin_);
+  col_ = at;
+  begin_ = begin;
+  end_ = end;
+  if (col != at) throw TableReadError(col, "该行只有 " + std::to_string(CellCount()) + " 列");
+  return row.substr(begin, end - begin);
 }
 
 int RowReader::Int(int col) const {

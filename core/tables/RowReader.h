@@ -28,7 +28,6 @@ class RowReader {
   std::string_view Cell(int col) const;
   std::string_view TextCell(int col) const;  // a cell that must be valid UTF-8
   void Rewind() const;
-  size_t CellEnd(size_t begin) const;
   size_t CellCount() const;
 
   std::string_view row_;

@@ -36,6 +36,11 @@ TEST(UtfTest, InvalidBytesBecomeReplacementCharacters) {
     EXPECT_EQ(FindInvalidUtf8(c.utf8), c.firstInvalid);
   }
   EXPECT_EQ(FindInvalidUtf8("a大学😀b"), std::string_view::npos);
+  // Long runs of ASCII and of CJK characters are read in larger steps; the offset stays exact.
+  EXPECT_EQ(FindInvalidUtf8("abcdefghijklmn大学大学\xFF"), 26u);
+  EXPECT_EQ(FindInvalidUtf8("大学大学大学\xE5\xA4"), 18u);
+  EXPECT_EQ(FindInvalidUtf8("大学大学\xED\xA0\x80大学"), 12u);
+  EXPECT_EQ(FindInvalidUtf8("0123456789,经济管理学院,\xE0\xA0\x80ok"), std::string_view::npos);
   EXPECT_EQ(FindInvalidUtf8(""), std::string_view::npos);
 }
 
