@@ -43,6 +43,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  ++componentsVersion_;
   if (activeInHierarchy()) raw->RunAwakeAndEnable();
 }
 

@@ -121,6 +121,7 @@ void Scene::FlushDestroyed() {
       }
       auto& list = owner->components_;
       list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
+      ++owner->componentsVersion_;
     }
     auto objects = std::move(pendingObjects_);
     pendingObjects_.clear();

@@ -31,12 +31,23 @@ class Image : public Graphic {
 
   std::shared_ptr<Texture> mainTexture() const override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
+  bool MeshSourceChanged() override;
 
  protected:
   void OnPopulateMesh(std::vector<UIVertex>& quads) override;
 
  private:
+  struct Source {
+    std::shared_ptr<Sprite> sprite;  // held, so a new sprite at the same address still counts as new
+    Type type;
+    FillMethod fillMethod;
+    int fillOrigin;
+    float fillAmount;
+    bool fillClockwise;
+    bool operator==(const Source&) const = default;
+  };
   std::shared_ptr<Sprite> sprite_;
+  MeshSource<Source> source_;
   void AddRadial(std::vector<UIVertex>& quads, Rect pos, Rect uv, Color c) const;
 };
 
@@ -49,9 +60,18 @@ class RawImage : public Graphic {
   void SetNativeSize();
   std::shared_ptr<Texture> mainTexture() const override { return texture ? texture : Texture::White(); }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<RawImage>(*this); }
+  bool MeshSourceChanged() override;
 
  protected:
   void OnPopulateMesh(std::vector<UIVertex>& quads) override;
+
+ private:
+  struct Source {
+    std::shared_ptr<Texture> texture;
+    Rect uvRect;
+    bool operator==(const Source&) const = default;
+  };
+  MeshSource<Source> source_;
 };
 
 }  // namespace engine
