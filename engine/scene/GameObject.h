@@ -29,7 +29,8 @@ class GameObject final : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date by SetActive and SetParent, so asking costs nothing at any depth.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   // Counts the times this object left the active hierarchy; work tied to the object
   // (coroutines, timers, trigger contacts) remembers it to know it was stopped.
@@ -104,6 +105,7 @@ class GameObject final : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   uint64_t deactivations_ = 0;
   uint64_t componentsVersion_ = 0;
@@ -113,6 +115,8 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 
   void AttachComponent(std::unique_ptr<Component> c);
+  // Recomputes activeInHierarchy_ over the subtree from the parent's.
+  void RefreshActiveInHierarchy();
   // Runs enable or disable hooks for the subtree after an activity change.
   void PropagateActivation(bool nowActive, bool isRoot);
 };

@@ -23,7 +23,8 @@ std::shared_ptr<Texture> Image::mainTexture() const {
 }
 
 bool Image::MeshSourceChanged() {
-  bool changed = source_.Changed({sprite_, type, fillMethod, fillOrigin, fillAmount, fillClockwise});
+  bool changed = source_.Changed({sprite_.get(), type, fillMethod, fillOrigin, fillAmount, fillClockwise});
+  if (changed) sourceSprite_ = sprite_;
   return changed || !IsExactly<Image>();
 }
 
@@ -99,7 +100,11 @@ void RawImage::SetNativeSize() {
   if (texture) transform().SetSize({texture->width() * uvRect.width, texture->height() * uvRect.height});
 }
 
-bool RawImage::MeshSourceChanged() { return source_.Changed({texture, uvRect}) || !IsExactly<RawImage>(); }
+bool RawImage::MeshSourceChanged() {
+  bool changed = source_.Changed({texture.get(), uvRect});
+  if (changed) sourceTexture_ = texture;
+  return changed || !IsExactly<RawImage>();
+}
 
 void RawImage::OnPopulateMesh(std::vector<UIVertex>& quads) { AddQuad(quads, meshRect(), uvRect, drawColor()); }
 

@@ -38,7 +38,7 @@ class Image : public Graphic {
 
  private:
   struct Source {
-    std::shared_ptr<Sprite> sprite;  // held, so a new sprite at the same address still counts as new
+    const Sprite* sprite;
     Type type;
     FillMethod fillMethod;
     int fillOrigin;
@@ -48,6 +48,7 @@ class Image : public Graphic {
   };
   std::shared_ptr<Sprite> sprite_;
   MeshSource<Source> source_;
+  std::shared_ptr<Sprite> sourceSprite_;  // held, so no other sprite can come at its address
   void AddRadial(std::vector<UIVertex>& quads, Rect pos, Rect uv, Color c) const;
 };
 
@@ -67,11 +68,12 @@ class RawImage : public Graphic {
 
  private:
   struct Source {
-    std::shared_ptr<Texture> texture;
+    const Texture* texture;
     Rect uvRect;
     bool operator==(const Source&) const = default;
   };
   MeshSource<Source> source_;
+  std::shared_ptr<Texture> sourceTexture_;  // held, so no other texture can come at its address
 };
 
 }  // namespace engine
