@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "tests/engine/assets/TestImages.h"
@@ -54,6 +55,9 @@ struct HostileName {
   const char* name;
   const char* path;
 };
+
+// Printed by its name, so test names stay stable and readable.
+void PrintTo(const HostileName& c, std::ostream* os) { *os << c.name; }
 
 class AssetStoreHostileNameTest : public AssetStoreTest, public ::testing::WithParamInterface<HostileName> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/net/JsonReader.h"
@@ -24,6 +25,9 @@ struct HostileJson {
   std::string text;
   const char* message;  // "" when the document is accepted
 };
+
+// Printed by its name, so test names stay stable and readable.
+void PrintTo(const HostileJson& c, std::ostream* os) { *os << c.name; }
 
 class JsonParseTest : public ::testing::TestWithParam<HostileJson> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/assets/AssetStore.h"
@@ -81,6 +82,9 @@ struct HostileField {
   const char* field;
   std::function<bool(GameObject&)> keptDefault;
 };
+
+// Printed by its name, so test names stay stable and readable.
+void PrintTo(const HostileField& c, std::ostream* os) { *os << c.name; }
 
 class LayoutHostileFieldTest : public ::testing::TestWithParam<HostileField> {};
 
