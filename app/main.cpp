@@ -1,13 +1,20 @@
 // The desktop game: parses the command line, sets up the game and runs the frame loop.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <cstring>
 
 #include "core/GameSetup.h"
 #include "engine/app/App.h"
+#include "engine/app/Version.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/WindowService.h"
@@ -22,54 +29,92 @@ struct CommandLine {
   double runFor = -1;
   std::string screenshot;
   double screenshotAfter = -1;
+  bool help = false;
+  bool version = false;
 };
 
-void PrintUsage() {
-  std::fprintf(stderr,
-               "usage: university [--assets DIR] [--data DIR] [--headless] [--run-for SECONDS]\n"
-               "                  [--screenshot FILE [--after SECONDS]]\n"
-               "  --assets DIR       game content (default: the assets/ next to the build)\n"
-               "  --data DIR         saves and preferences (default: $XDG_DATA_HOME/university)\n"
-               "  --headless         no window and no audio device, on a virtual clock\n"
-               "  --run-for SECONDS  run that much game time, then quit\n"
-               "  --screenshot FILE  write the window's frame as PNG after --after SECONDS (default 0), then quit;\n"
-               "                     needs the window, so not with --headless\n");
-}
+const char* const kUsage =
+    "usage: university [--assets DIR] [--data DIR] [--headless] [--run-for SECONDS]\n"
+    "                  [--screenshot FILE [--after SECONDS]] [--help] [--version]\n"
+    "  --assets DIR       game content (default: the assets/ next to the build)\n"
+    "  --data DIR         saves and preferences (default: $XDG_DATA_HOME/university)\n"
+    "  --headless         no window and no audio device, on a virtual clock kept to real time\n"
+    "  --run-for SECONDS  run that much game time as fast as it goes, then quit\n"
+    "  --screenshot FILE  write the window's frame as PNG after --after SECONDS (default 0), then quit;\n"
+    "                     needs the window, so not with --headless\n"
+    "  --help             print this and quit\n"
+    "  --version          print the version and quit\n";
 
-// Returns false on a bad command line.
-bool Parse(int argc, char** argv, CommandLine& out) {
+// The command line, or what is wrong with it (naming the argument).
+struct ParsedCommandLine {
+  CommandLine options;
+  std::string error;  // empty when the line is good
+};
+
+ParsedCommandLine ParseCommandLine(int argc, char** argv) {
+  ParsedCommandLine parsed;
+  CommandLine& out = parsed.options;
+  auto fail = [&parsed](std::string why) {
+    parsed.error = std::move(why);
+    return parsed;
+  };
   for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= argc) return false;
-      into = argv[++i];
+    const std::string arg = argv[i];
+    const bool takesValue = arg == "--assets" || arg == "--data" || arg == "--run-for" || arg == "--screenshot" ||
+                            arg == "--after";
+    if (takesValue && (i + 1 >= argc || std::string(argv[i + 1]).empty()))
+      return fail(arg + " needs a value");
+    const std::string value = takesValue ? argv[++i] : "";
+    auto seconds = [&](double& into) {
+      auto number = engine::text::ParseDouble(value);
+      if (!number || !(*number >= 0) || !std::isfinite(*number)) return false;
+      into = *number;
       return true;
     };
-    std::string text;
     if (arg == "--assets") {
-      if (!value(out.assetsDir)) return false;
+      out.assetsDir = value;
     } else if (arg == "--data") {
-      if (!value(out.dataDir)) return false;
+      out.dataDir = value;
     } else if (arg == "--headless") {
       out.headless = true;
     } else if (arg == "--run-for") {
-      if (!value(text)) return false;
-      auto seconds = engine::text::ParseDouble(text);
-      if (!seconds || *seconds < 0) return false;
-      out.runFor = *seconds;
+      if (!seconds(out.runFor)) return fail("--run-for takes a number of seconds, not \"" + value + "\"");
     } else if (arg == "--screenshot") {
-      if (!value(out.screenshot) || out.screenshot.empty()) return false;
+      out.screenshot = value;
     } else if (arg == "--after") {
-      if (!value(text)) return false;
-      auto seconds = engine::text::ParseDouble(text);
-      if (!seconds || *seconds < 0) return false;
-      out.screenshotAfter = *seconds;
+      if (!seconds(out.screenshotAfter)) return fail("--after takes a number of seconds, not \"" + value + "\"");
+    } else if (arg == "--help") {
+      out.help = true;
+    } else if (arg == "--version") {
+      out.version = true;
     } else {
-      return false;
+      return fail("unknown argument \"" + arg + "\"");
     }
   }
-  // --after only means something for a screenshot.
-  return out.screenshotAfter < 0 || !out.screenshot.empty();
+  if (out.screenshotAfter >= 0 && out.screenshot.empty()) return fail("--after only goes with --screenshot");
+  if (out.headless && !out.screenshot.empty())
+    return fail("--screenshot needs the window; it cannot be used with --headless");
+  return parsed;
+}
+
+// Saves must not fail at the first write of a session: create the folder, then prove it
+// takes a file. Empty on success, otherwise what to tell the player.
+std::string PrepareDataDir(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) return "the data folder " + dir + " is a file, not a folder";
+  fs::create_directories(dir, ec);
+  if (ec) return "the data folder " + dir + " cannot be created: " + ec.message();
+  fs::path probe = fs::path(dir) / (".write-test-" + std::to_string(::getpid()));
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  bool written = fd >= 0 && ::write(fd, "x", 1) == 1 && ::fsync(fd) == 0;
+  int error = errno;
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(probe.c_str());
+  }
+  if (!written) return "the data folder " + dir + " cannot be written: " + std::strerror(error);
+  return {};
 }
 
 std::string DefaultAssetsDir(const char* argv0) {
@@ -91,24 +136,26 @@ std::string DefaultDataDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CommandLine cl;
-  if (!Parse(argc, argv, cl)) {
-    PrintUsage();
+  ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "university: %s\n%s", parsed.error.c_str(), kUsage);
     return 2;
   }
-  if (cl.headless && !cl.screenshot.empty()) {
-    std::fprintf(stderr, "university: --screenshot needs the window; it cannot be used with --headless\n");
-    return 2;
+  const CommandLine& cl = parsed.options;
+  if (cl.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (cl.version) {
+    std::printf("university %s\n", engine::VersionText());
+    return 0;
   }
   engine::AppOptions options;
   options.headless = cl.headless;
   options.assetsDir = cl.assetsDir.empty() ? DefaultAssetsDir(argv[0]) : cl.assetsDir;
   options.dataDir = cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir;
-  std::error_code ec;
-  std::filesystem::create_directories(options.dataDir, ec);
-  if (ec) {
-    std::fprintf(stderr, "university: cannot create the data directory %s: %s\n", options.dataDir.c_str(),
-                 ec.message().c_str());
+  if (std::string problem = PrepareDataDir(options.dataDir); !problem.empty()) {
+    std::fprintf(stderr, "university: %s\n", problem.c_str());
     return 1;
   }
   if (cl.headless) {

@@ -5,7 +5,7 @@
 
 namespace Veltric {
 
-void EventCommonData::ReadData(const std::string& str) {
+void EventCommonData::ReadData(std::string_view str) {
   const RowReader r(str);
   eventID = r.Int(0);
   eventName = r.Text(1);
@@ -21,7 +21,7 @@ void EventCommonData::ReadData(const std::string& str) {
   triggerPoint = r.IntOr(9, 0);
 }
 
-void EventConfigData::ReadData(const std::string& str) {
+void EventConfigData::ReadData(std::string_view str) {
   const RowReader r(str);
   eventID = r.Int(0);
   eventName = r.Text(1);
@@ -46,7 +46,7 @@ void EventConfigData::ReadData(const std::string& str) {
   addEvent = r.TextList(20);
 }
 
-void EventEndAllData::ReadData(const std::string& str) {
+void EventEndAllData::ReadData(std::string_view str) {
   const RowReader r(str);
   eventID = r.Int(0);
   eventName = r.Text(1);
@@ -57,7 +57,7 @@ void EventEndAllData::ReadData(const std::string& str) {
   intro = r.Text(6);
 }
 
-void SpecialEventData::ReadData(const std::string& str) {
+void SpecialEventData::ReadData(std::string_view str) {
   const RowReader r(str);
   eventID = r.Int(0);
   eventName = r.Text(1);
@@ -66,7 +66,7 @@ void SpecialEventData::ReadData(const std::string& str) {
   switchOpen = r.IntOr(4, -1);
 }
 
-void ProcessingEventData::ReadData(const std::string& str) {
+void ProcessingEventData::ReadData(std::string_view str) {
   const RowReader r(str);
   eventID = r.Int(0);
   eventName = r.Text(1);
@@ -84,7 +84,7 @@ void ProcessingEventData::ReadData(const std::string& str) {
   type = r.Int(13);
 }
 
-void TalentProcessedEventData::ReadData(const std::string& str) {
+void TalentProcessedEventData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   info = r.Text(1);

@@ -110,18 +110,19 @@ void App::Frame(double unscaledDt) {
 }
 
 void App::Run() {
-  double last = clock().NowSeconds();
+  // Frames keep to real time whatever the game clock: a headless run on a virtual clock
+  // moves it one frame step per frame instead of spinning a core on frames of no length.
+  const SteadyClock real;
+  const double step = 1.0 / options_.targetFrameRate;
+  double last = real.NowSeconds();
   while (!quitRequested_) {
-    double frameStart = clock().NowSeconds();
-    double dt = frameStart - last;
+    double frameStart = real.NowSeconds();
+    double dt = realClock_ ? frameStart - last : step;
     last = frameStart;
     // A debugger pause or a stall must not turn into one huge step.
     Frame(std::min(dt, 0.25));
-    if (realClock_) {
-      double budget = 1.0 / options_.targetFrameRate;
-      double spent = clock().NowSeconds() - frameStart;
-      if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
-    }
+    double spent = real.NowSeconds() - frameStart;
+    if (spent < step) std::this_thread::sleep_for(std::chrono::duration<double>(step - spent));
   }
   Shutdown();
 }

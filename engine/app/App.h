@@ -79,7 +79,8 @@ class App {
 
   // One frame of the given unscaled length.
   void Frame(double unscaledDt);
-  // Runs frames on the clock until Quit; sleeps to the frame cap when the clock is real.
+  // Runs frames until Quit, each started 1/targetFrameRate of real time after the last (it
+  // sleeps the rest). A virtual clock advances one such step per frame.
   void Run();
   // Runs the given amount of game time (frames of 1/targetFrameRate), then quits.
   void RunFor(double seconds);

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/assets/ImageDecode.h"
+#include "engine/net/JsonParse.h"
 
 namespace engine {
 
@@ -26,17 +27,20 @@ auto Cached(Map& map, const std::string& key) -> typename Map::mapped_type {
 }  // namespace
 
 AssetStore::AssetStore(App& app) : AssetStore(app.options().assetsDir) {}
-AssetStore::AssetStore(std::string root) : root_(std::move(root)) {}
+AssetStore::AssetStore(std::string root) : root_(std::move(root)), realRoot_(root_) {}
 
 bool AssetStore::IsSafePath(std::string_view path) {
   if (path.empty() || path.front() == '/') return false;
   if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
   if (path.size() >= 2 && path[1] == ':') return false;  // drive letters
+  // Every part names something: no "..", no "." (an atlas named "." would be its parent folder),
+  // no empty part (an empty atlas name, a doubled or trailing '/').
   size_t start = 0;
   while (start <= path.size()) {
     size_t end = path.find('/', start);
     if (end == std::string_view::npos) end = path.size();
-    if (path.substr(start, end - start) == "..") return false;
+    std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
     start = end + 1;
   }
   return true;
@@ -51,7 +55,7 @@ std::string AssetStore::Resolve(std::string_view path, std::initializer_list<con
   for (const char* ext : extensions) {
     std::string file = root_ + "/" + std::string(path) + ext;
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) return file;
+    if (std::filesystem::exists(file, ec)) return realRoot_.Contain(file, "\"" + std::string(path) + "\"").string();
   }
   Log::Warn("no ", kind, " asset at \"", path, "\"");
   return {};
@@ -76,12 +80,12 @@ std::shared_ptr<const nlohmann::json> AssetStore::LoadJson(std::string_view path
   if (file.empty()) return nullptr;
   auto bytes = ReadFile(file);
   if (!bytes) return nullptr;
-  auto doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-  if (doc.is_discarded()) {
-    Log::Error("asset \"", path, "\" is not valid JSON");
+  auto doc = ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  if (!doc) {
+    Log::Error("asset \"", path, "\" refused: ", doc.error());
     return nullptr;
   }
-  auto shared = std::make_shared<const nlohmann::json>(std::move(doc));
+  auto shared = std::make_shared<const nlohmann::json>(std::move(doc).value());
   json_[key] = shared;
   return shared;
 }
@@ -117,7 +121,9 @@ std::shared_ptr<Atlas> AssetStore::LoadAtlas(std::string_view path) {
     Log::Warn("no atlas at \"", path, "\"");
     return nullptr;
   }
-  auto atlas = std::make_shared<Atlas>(key, dir);
+  std::filesystem::path real = realRoot_.Contain(dir, "\"" + key + "\"");
+  if (real.empty()) return nullptr;
+  auto atlas = std::make_shared<Atlas>(key, real, realRoot_);
   atlases_[key] = atlas;
   return atlas;
 }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/App.h"
+#include "engine/assets/AssetRoot.h"
 #include "engine/assets/Atlas.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioClip.h"
@@ -20,8 +21,9 @@ namespace engine {
 using Bytes = std::vector<std::uint8_t>;
 
 // Loads the shipped content by the paths the game writes: relative to the assets root and
-// without extension ("Config/item", "MainBg/bg1", "Atlas/ItemIcon"). A path that is absolute
-// or climbs with ".." is refused with a log line. Every load is synchronous and cached, so a
+// without extension ("Config/item", "MainBg/bg1", "Atlas/ItemIcon"). A path that is absolute,
+// climbs with "..", or leads out of the assets root through a symbolic link is refused with a
+// log line. Every load is synchronous and cached, so a
 // second load returns the same object. A missing or unreadable asset is null, never a crash.
 class AssetStore : public AppService {
  public:
@@ -50,11 +52,12 @@ class AssetStore : public AppService {
   void ReleaseAll();
   size_t cachedCount() const;
 
-  // Relative, no "..", no backslash or NUL, not empty.
+  // Relative, no "." or ".." part, no empty part, no backslash or NUL, not empty.
   static bool IsSafePath(std::string_view path);
 
  private:
   std::string root_;
+  AssetRoot realRoot_;
   std::map<std::string, std::shared_ptr<const std::string>> texts_;
   std::map<std::string, std::shared_ptr<const nlohmann::json>> json_;
   std::map<std::string, std::shared_ptr<Texture>> textures_;

@@ -21,7 +21,9 @@ std::shared_ptr<Sprite> Atlas::Load(const std::string& spriteName) const {
     Log::Error("atlas ", name_, ": sprite name refused: \"", spriteName, "\"");
     return nullptr;
   }
-  std::ifstream in(directory_ + "/" + spriteName + ".png", std::ios::binary);
+  std::filesystem::path file = root_.Contain(directory_ / (spriteName + ".png"), name_ + "/" + spriteName);
+  if (file.empty()) return nullptr;
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     Log::Warn("atlas ", name_, ": no sprite \"", spriteName, "\"");
     return nullptr;

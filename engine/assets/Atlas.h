@@ -1,9 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "engine/assets/AssetRoot.h"
 #include "engine/assets/Sprite.h"
 
 namespace engine {
@@ -11,7 +13,9 @@ namespace engine {
 // A folder "Atlas/<name>/" of PNG pictures, one sprite each, loaded on first request.
 class Atlas {
  public:
-  Atlas(std::string name, std::string directory) : name_(std::move(name)), directory_(std::move(directory)) {}
+  // `directory` is the folder's real path inside `root`; sprites that link out of the root are refused.
+  Atlas(std::string name, std::filesystem::path directory, AssetRoot root)
+      : name_(std::move(name)), directory_(std::move(directory)), root_(std::move(root)) {}
 
   const std::string& name() const { return name_; }
   // The sprite of that name, or null when the folder has no readable picture of it.
@@ -19,7 +23,8 @@ class Atlas {
 
  private:
   std::string name_;
-  std::string directory_;
+  std::filesystem::path directory_;
+  AssetRoot root_;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;  // misses are kept as null
 
   std::shared_ptr<Sprite> Load(const std::string& spriteName) const;

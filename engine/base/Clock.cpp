@@ -34,7 +34,8 @@ double SteadyClock::NowSeconds() const {
 
 int64_t SystemWallClock::NowUtcMs() const {
   using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  // Nearest, not truncated: a truncated clock runs up to a millisecond behind the device's.
+  return round<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 LocalDateTime SystemWallClock::ToLocal(int64_t utcMs) const {

@@ -16,6 +16,8 @@ struct HttpClient::Request {
   bool inMulti = false;
   std::string logUrl;
   std::string body;
+  std::size_t maxBody = kDefaultMaxBodyBytes;
+  bool tooLarge = false;  // the body went over maxBody and the transfer was stopped
   char errorBuffer[CURL_ERROR_SIZE] = {};
   ResponseCallback done;
   HttpResponse response;
@@ -30,12 +32,6 @@ void InitCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* userData) {
-  auto* body = static_cast<std::string*>(userData);
-  body->append(data, size * count);
-  return size * count;
-}
-
 long Milliseconds(double seconds) {
   if (!(seconds > 0.0)) return 0;  // 0 tells curl to use its default
   double ms = std::ceil(seconds * 1000.0);
@@ -43,6 +39,17 @@ long Milliseconds(double seconds) {
 }
 
 }  // namespace
+
+std::size_t HttpClient::AppendBody(char* data, std::size_t size, std::size_t count, void* userData) {
+  auto* request = static_cast<Request*>(userData);
+  std::size_t bytes = size * count;
+  if (bytes > request->maxBody - request->body.size()) {
+    request->tooLarge = true;
+    return 0;  // curl ends the transfer with a write error
+  }
+  request->body.append(data, bytes);
+  return bytes;
+}
 
 HttpClient::HttpClient() {
   InitCurlOnce();
@@ -69,7 +76,9 @@ HttpRequestId HttpClient::Get(const std::string& url, const HttpOptions& options
 }
 
 HttpRequestId HttpClient::GetImage(const std::string& url, const HttpOptions& options, ImageCallback done) {
-  return Get(url, options, [done = std::move(done)](const HttpResponse& response) {
+  HttpOptions imageOptions = options;
+  if (imageOptions.maxBodyBytes == 0) imageOptions.maxBodyBytes = kDefaultMaxImageBytes;
+  return Get(url, imageOptions, [done = std::move(done)](const HttpResponse& response) {
     ImageResult result;
     // Everything but the body, which is decoded below and not kept.
     result.response = {response.isNetworkError, response.isHttpError, response.status, {}, response.error};
@@ -89,6 +98,7 @@ bool HttpClient::Attach(Request& request, const std::string& url, const HttpOpti
   CURL* easy = curl_easy_init();
   if (!easy) return false;
   request.easy = easy;
+  if (options.maxBodyBytes > 0) request.maxBody = options.maxBodyBytes;
 
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -100,7 +110,9 @@ bool HttpClient::Attach(Request& request, const std::string& url, const HttpOpti
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request.body);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+  // Refuses at once an answer whose Content-Length is over the limit; AppendBody stops the others.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBody));
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.errorBuffer);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
 
@@ -154,6 +166,10 @@ void HttpClient::Finish(Request& request, int curlCode) {
     response.isHttpError = response.status >= 400;
     response.body = std::move(request.body);
     Log("GET " + request.logUrl + " -> " + std::to_string(response.status));
+  } else if (request.tooLarge || curlCode == CURLE_FILESIZE_EXCEEDED) {
+    response.isNetworkError = true;
+    response.error = "answer larger than the limit of " + std::to_string(request.maxBody) + " bytes";
+    Log("GET " + request.logUrl + " failed: " + response.error);
   } else {
     response.isNetworkError = true;
     response.error = request.errorBuffer[0] ? std::string(request.errorBuffer)

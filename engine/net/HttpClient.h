@@ -21,6 +21,8 @@ using HttpRequestId = std::uint64_t;
 // it must not destroy the client.
 // TLS peers and host names are verified; only http and https are allowed; redirects are
 // not followed. Logged URLs never carry their query (secrets ride there), bodies are never logged.
+// An answer body over the request's limit (HttpOptions::maxBodyBytes) ends the request as a
+// network error, so a hostile or broken server cannot fill the memory.
 class HttpClient {
  public:
   using ResponseCallback = std::function<void(const HttpResponse&)>;
@@ -54,6 +56,9 @@ class HttpClient {
 
  private:
   struct Request;
+
+  // libcurl's write callback: keeps the body up to the request's limit.
+  static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* request);
 
   bool Attach(Request& request, const std::string& url, const HttpOptions& options);
   void Finish(Request& request, int curlCode);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/net/JsonParse.h"
+
 namespace engine {
 namespace {
 
@@ -39,11 +41,9 @@ bool ParseDecimal(const std::string& text, std::int64_t& out) {
 }  // namespace
 
 Result<JsonReader> JsonReader::Parse(std::string_view text) {
-  try {
-    return Result<JsonReader>::Ok(JsonReader(json::parse(text.begin(), text.end())));
-  } catch (const json::exception& e) {
-    return Result<JsonReader>::Fail(ErrorCode::Format, std::string("malformed JSON: ") + e.what());
-  }
+  Result<json> parsed = ParseJson(text);
+  if (!parsed) return Result<JsonReader>::Fail(parsed.status());
+  return Result<JsonReader>::Ok(JsonReader(std::move(parsed).value()));
 }
 
 JsonReader::JsonReader(json value)

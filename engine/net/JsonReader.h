@@ -23,7 +23,7 @@ enum class IntegerText { Refuse, Accept };
 // Sub-readers share ownership of the parsed document and stay valid on their own.
 class JsonReader {
  public:
-  // Parses text; malformed JSON gives a failed result with the parser's reason.
+  // Parses text; malformed or too deeply nested JSON gives a failed result with the reason (ParseJson).
   static Result<JsonReader> Parse(std::string_view text);
   // Wraps a copy of an already parsed value.
   explicit JsonReader(nlohmann::json value);

@@ -1,6 +1,7 @@
 #include "engine/ui/BuiltinComponents.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/app/App.h"
 #include "engine/assets/AssetStore.h"
@@ -34,6 +35,9 @@ E ReadEnum(const json& p, const char* key, const char* const (&names)[N], E fall
 const char* const kAnchors[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                                 "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
 const char* const kMaterials[] = {"Default", "Grey", "Blur"};
+// Glyphs are rasterised at the font size: a huge one would take gigabytes.
+constexpr int kMaxFontSize = 1024;
+constexpr int kMaxInt = std::numeric_limits<int>::max();
 
 void ReadGraphic(Graphic& g, const json& p) {
   g.color = Layout::ReadColor(p, "color", g.color);
@@ -68,7 +72,7 @@ void RegisterAll() {
     img->type = Layout::Read<std::string>(p, "imageType", "Simple") == "Filled" ? Image::Type::Filled : Image::Type::Simple;
     const char* const methods[] = {"Horizontal", "Vertical", "Radial360"};
     img->fillMethod = ReadEnum(p, "fillMethod", methods, img->fillMethod);
-    img->fillOrigin = Layout::Read<int>(p, "fillOrigin", 0);
+    img->fillOrigin = Layout::Read<int>(p, "fillOrigin", 0, 0, 3);
     img->fillAmount = Layout::Read<float>(p, "fillAmount", 1);
     img->fillClockwise = Layout::Read<bool>(p, "fillClockwise", true);
     std::string atlas = Layout::Read<std::string>(p, "atlas", ""), sprite = Layout::Read<std::string>(p, "sprite", "");
@@ -87,7 +91,7 @@ void RegisterAll() {
     auto* t = o.AddComponent<Text>();
     ReadGraphic(*t, p);
     t->SetText(Layout::Read<std::string>(p, "text", ""));
-    t->fontSize = Layout::Read<int>(p, "fontSize", t->fontSize);
+    t->fontSize = Layout::Read<int>(p, "fontSize", t->fontSize, 1, kMaxFontSize);
     t->alignment = ReadEnum(p, "alignment", kAnchors, t->alignment);
     t->lineSpacing = Layout::Read<float>(p, "lineSpacing", t->lineSpacing);
     t->wrap = Layout::Read<bool>(p, "wrap", t->wrap);
@@ -144,7 +148,7 @@ void RegisterAll() {
     g->spacing = Layout::ReadVec2(p, "spacing", g->spacing);
     const char* const constraints[] = {"Flexible", "FixedColumnCount", "FixedRowCount"};
     g->constraint = ReadEnum(p, "constraint", constraints, g->constraint);
-    g->constraintCount = Layout::Read<int>(p, "constraintCount", 1);
+    g->constraintCount = Layout::Read<int>(p, "constraintCount", 1, 1, kMaxInt);
   });
   ComponentRegistry::Register("ContentSizeFitter", [](GameObject& o, const json& p, LayoutContext&) {
     auto* f = o.AddComponent<ContentSizeFitter>();
@@ -173,7 +177,7 @@ void RegisterAll() {
   ComponentRegistry::Register("InputField", [](GameObject& o, const json& p, LayoutContext& ctx) {
     auto* f = o.AddComponent<InputField>();
     ReadSelectable(*f, p, ctx);
-    f->characterLimit = Layout::Read<int>(p, "characterLimit", 0);
+    f->characterLimit = Layout::Read<int>(p, "characterLimit", 0, 0, kMaxInt);
     Ref<InputField> self(f);
     Link<Text>(p, "textComponent", ctx, [self](Text* t, GameObject*) {
       if (self) self->textComponent = t;

@@ -1,5 +1,9 @@
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +12,9 @@
 namespace engine {
 
 namespace {
+
+// The layout being instantiated, for the names in field errors; instantiations may nest.
+const std::string* g_building = nullptr;
 
 std::map<std::string, ComponentFactory>& Factories() {
   static std::map<std::string, ComponentFactory> factories;
@@ -33,22 +40,32 @@ GameObject* LayoutContext::Resolve(const std::string& path) const {
   return o;
 }
 
+void Layout::ReportBadField(const char* key, const nlohmann::json& value, const std::string& why) {
+  Log::Error("layout ", g_building ? *g_building : std::string("?"), ": field \"", key, "\" is ", value.dump(), ", ", why,
+             "; default kept");
+}
+
 Vec2 Layout::ReadVec2(const nlohmann::json& props, const char* key, Vec2 fallback) {
   auto it = props.find(key);
   if (it == props.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
     return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  constexpr float kBad = std::numeric_limits<float>::infinity();
+  Vec2 v{Number<float>((*it)[0], key, kBad), Number<float>((*it)[1], key, kBad)};
+  return v.x == kBad || v.y == kBad ? fallback : v;
 }
 
 Color Layout::ReadColor(const nlohmann::json& props, const char* key, Color fallback) {
   auto it = props.find(key);
   if (it == props.end()) return fallback;
   if (it->is_array() && (it->size() == 3 || it->size() == 4)) {
-    Color c = fallback;
-    for (const auto& v : *it)
-      if (!v.is_number()) return fallback;
-    c = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), it->size() == 4 ? (*it)[3].get<float>() : 1.0f};
-    return c;
+    float channels[4] = {0, 0, 0, 1};
+    constexpr float kBad = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < it->size(); ++i) {
+      if (!(*it)[i].is_number()) return fallback;
+      channels[i] = Number<float>((*it)[i], key, kBad);
+      if (channels[i] == kBad) return fallback;
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
   }
   if (it->is_string()) {
     std::string s = it->get<std::string>();
@@ -74,12 +91,38 @@ GameObject* Layout::Instantiate(const nlohmann::json& tree, Scene& scene, GameOb
     Log::Error("layout ", layoutName, ": the document is not an object");
     return nullptr;
   }
+  // Checked before anything is built, so a refused layout leaves nothing behind.
+  if (Depth(tree) > kMaxDepth) {
+    Log::Error("layout ", layoutName, ": objects nested deeper than ", kMaxDepth, " levels");
+    return nullptr;
+  }
   LayoutContext ctx;
   ctx.layoutName = layoutName;
+  const std::string* outer = std::exchange(g_building, &ctx.layoutName);
+  struct Restore {
+    const std::string* outer;
+    ~Restore() { g_building = outer; }
+  } restore{outer};
   GameObject* root = Build(tree, scene, parent, ctx);
   ctx.root = root;
   for (auto& fn : ctx.deferred_) fn();
   return root;
+}
+
+int Layout::Depth(const nlohmann::json& tree) {
+  // Without recursion: the tree may be far deeper than the stack allows.
+  std::vector<std::pair<const nlohmann::json*, int>> open{{&tree, 1}};
+  int deepest = 0;
+  while (!open.empty()) {
+    auto [node, depth] = open.back();
+    open.pop_back();
+    deepest = std::max(deepest, depth);
+    if (deepest > kMaxDepth) break;
+    if (auto ch = node->find("children"); ch != node->end() && ch->is_array())
+      for (const auto& c : *ch)
+        if (c.is_object()) open.emplace_back(&c, depth + 1);
+  }
+  return deepest;
 }
 
 GameObject* Layout::Build(const nlohmann::json& node, Scene& scene, GameObject* parent, LayoutContext& ctx) {

@@ -17,6 +17,12 @@ DevServer::DevServer(std::string dataFile) : dataFile_(std::move(dataFile)) {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
   });
+  server_.set_payload_max_length(kMaxBodyBytes);
+  server_.set_keep_alive_max_count(1);
+  server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+    headerDeadline_.HeadersRead(request.remote_port);
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
   RegisterGameRoutes();
 }
 
@@ -37,6 +43,7 @@ bool DevServer::Start(int port) {
   int bound = port == 0 ? server_.bind_to_any_port(kHost) : (server_.bind_to_port(kHost, port) ? port : -1);
   if (bound <= 0) return false;
   port_ = bound;
+  headerDeadline_.Start(port_);
   // Connections that arrive before the loop runs wait in the listen backlog, but stop()
   // only works once the loop has begun, so wait for that (or for the loop's early end).
   loopEnded_ = false;
@@ -52,6 +59,7 @@ void DevServer::Stop() {
   if (!thread_.joinable()) return;
   server_.stop();
   thread_.join();
+  headerDeadline_.Stop();
 }
 
 std::string DevServer::BaseUrl() const { return std::string("http://") + kHost + ":" + std::to_string(port_); }

@@ -1,19 +1,28 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include <httplib.h>
 
+#include "tools/devserver/HeaderDeadline.h"
+
 namespace devserver {
 
 // The local game server: plain HTTP on 127.0.0.1 only, its accept loop on a thread of
 // its own. Routes are added before Start(); the game-server endpoints are registered by
-// RegisterGameRoutes().
+// RegisterGameRoutes(). Slow or greedy clients cannot take it over: request bodies over
+// kMaxBodyBytes are refused (413), and a connection whose request headers are not in after
+// kHeaderDeadline is closed. One request per connection keeps that deadline simple.
 class DevServer {
  public:
+  static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
+  static constexpr std::chrono::milliseconds kHeaderDeadline{2000};
+
   using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
   // `dataFile` is where users, roles and gift codes will be kept (JSON); may be empty.
@@ -45,6 +54,7 @@ class DevServer {
 
   std::string dataFile_;
   httplib::Server server_;
+  HeaderDeadline headerDeadline_{kHeaderDeadline};
   std::thread thread_;
   int port_ = 0;
   std::atomic<bool> loopEnded_{false};

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <string>
 
 #include "tests/engine/assets/TestImages.h"
 
@@ -15,8 +18,9 @@ namespace fs = std::filesystem;
 class AssetStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("assets-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');  // parameterised names hold a '/'
+    root_ = fs::temp_directory_path() / ("assets-" + std::to_string(::getpid()) + "-" + test);
     fs::path assets = root_ / "assets";
     for (const char* dir : {"Config", "Atlas/ItemIcon", "MainBg", "Resources/UIPrefab"}) fs::create_directories(assets / dir);
     Write(assets / "Config/item.csv", "1,apple\n");
@@ -38,14 +42,95 @@ class AssetStoreTest : public ::testing::Test {
 };
 
 TEST_F(AssetStoreTest, PathsThatLeaveTheRootAreRefused) {
-  for (const char* path : {"../secret", "Config/../../secret", "/etc/passwd", "..", "", "Config\\item"})
-    EXPECT_FALSE(AssetStore::IsSafePath(path)) << path;
   EXPECT_EQ(store_->LoadText("../secret"), nullptr);  // the file exists one level up
   EXPECT_EQ(store_->LoadText((root_ / "secret").string()), nullptr);
   EXPECT_EQ(store_->LoadAtlas("Atlas/../Atlas/ItemIcon"), nullptr);
   EXPECT_EQ(store_->LoadSprite("ItemIcon", "../ItemIcon/coin"), nullptr);
   EXPECT_TRUE(AssetStore::IsSafePath("Config/Event/event_d"));
   EXPECT_TRUE(AssetStore::IsSafePath("a..b/c"));
+}
+
+// Names that would reach something other than the asset meant, each refused before any disk access.
+struct HostileName {
+  const char* name;
+  const char* path;
+};
+
+// Printed by its name, so test names stay stable and readable.
+void PrintTo(const HostileName& c, std::ostream* os) { *os << c.name; }
+
+class AssetStoreHostileNameTest : public AssetStoreTest, public ::testing::WithParamInterface<HostileName> {};
+
+TEST_P(AssetStoreHostileNameTest, IsRefused) {
+  const char* path = GetParam().path;
+  EXPECT_FALSE(AssetStore::IsSafePath(path));
+  EXPECT_EQ(store_->LoadText(path), nullptr);
+  EXPECT_EQ(store_->LoadAtlas(path), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AssetStoreHostileNameTest,
+    ::testing::Values(HostileName{"ParentFolder", "../secret"}, HostileName{"ParentInside", "Config/../../secret"},
+                      HostileName{"Absolute", "/etc/passwd"}, HostileName{"OnlyParent", ".."},
+                      HostileName{"Empty", ""}, HostileName{"Backslash", "Config\\item"},
+                      HostileName{"Dot", "."}, HostileName{"DotFolder", "./Config/item"},
+                      HostileName{"DotInside", "Atlas/./ItemIcon"}, HostileName{"DotAtlas", "Atlas/."},
+                      HostileName{"EmptyAtlas", "Atlas/"}, HostileName{"DoubledSlash", "Config//item"},
+                      HostileName{"DriveLetter", "C:/Windows"}),
+    [](const ::testing::TestParamInfo<HostileName>& info) { return std::string(info.param.name); });
+
+TEST_F(AssetStoreTest, DotAndEmptyAtlasNamesAreNotTheAtlasFolder) {
+  EXPECT_EQ(store_->LoadSprite(".", "ItemIcon"), nullptr);
+  EXPECT_EQ(store_->LoadSprite("", "coin"), nullptr);
+  EXPECT_EQ(store_->LoadSprite("ItemIcon", "."), nullptr);
+  EXPECT_NE(store_->LoadSprite("ItemIcon", "coin"), nullptr);
+}
+
+TEST_F(AssetStoreTest, SymbolicLinksOutOfTheRootAreRefused) {
+  fs::path assets = root_ / "assets";
+  fs::create_directories(root_ / "outside/Atlas");
+  Write(root_ / "outside/item.csv", "stolen\n");
+  Write(root_ / "outside/Atlas/coin.png", testing::EncodePng(2, 3, testing::GradientRgba(2, 3)));
+  fs::create_symlink(root_ / "outside/item.csv", assets / "Config/linked.csv");
+  fs::create_symlink(root_ / "outside", assets / "Escape");
+  fs::create_symlink(root_ / "outside/Atlas", assets / "Atlas/Linked");
+  fs::create_symlink(root_ / "outside/Atlas/coin.png", assets / "Atlas/ItemIcon/linked.png");
+  // A sibling whose name starts like the root's is outside it too.
+  fs::create_directories(root_ / "assets2");
+  Write(root_ / "assets2/item.csv", "sibling\n");
+  fs::create_symlink(root_ / "assets2", assets / "Sibling");
+
+  EXPECT_EQ(store_->LoadText("Config/linked"), nullptr);
+  EXPECT_EQ(store_->LoadText("Escape/item"), nullptr);
+  EXPECT_EQ(store_->LoadText("Sibling/item"), nullptr);
+  EXPECT_EQ(store_->LoadAtlas("Escape/Atlas"), nullptr);
+  EXPECT_EQ(store_->LoadSprite("Linked", "coin"), nullptr);
+  EXPECT_EQ(store_->LoadSprite("ItemIcon", "linked"), nullptr);
+
+  // Links that stay inside the root are fine.
+  fs::create_symlink(assets / "Config/item.csv", assets / "Config/alias.csv");
+  fs::create_symlink(assets / "Atlas/ItemIcon/coin.png", assets / "Atlas/ItemIcon/coin2.png");
+  auto alias = store_->LoadText("Config/alias");
+  ASSERT_NE(alias, nullptr);
+  EXPECT_EQ(*alias, "1,apple\n");
+  EXPECT_NE(store_->LoadSprite("ItemIcon", "coin2"), nullptr);
+}
+
+TEST_F(AssetStoreTest, LinkedRootIsFollowedOnce) {
+  // The root itself may be a link (an installed game pointing at its content).
+  fs::create_symlink(root_ / "assets", root_ / "linked-assets");
+  AssetStore linked((root_ / "linked-assets").string());
+  EXPECT_NE(linked.LoadText("Config/item"), nullptr);
+  EXPECT_NE(linked.LoadSprite("ItemIcon", "coin"), nullptr);
+}
+
+TEST_F(AssetStoreTest, TooDeeplyNestedJsonIsRefused) {
+  Write(root_ / "assets/Resources/UIPrefab/Deep.json",
+        std::string(20000, '[') + std::string(20000, ']'));
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(store_->LoadJson("Resources/UIPrefab/Deep"), nullptr);
+  std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("\"Resources/UIPrefab/Deep\" refused: JSON nested deeper than 64 levels"), std::string::npos) << log;
 }
 
 TEST_F(AssetStoreTest, MissingOrBrokenAssetsAreNone) {

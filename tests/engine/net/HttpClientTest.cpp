@@ -42,6 +42,21 @@ std::string LargeBody() {
   return body;
 }
 
+// A picture over the default answer limit (noise hardly compresses) but within the image limit.
+const std::string& NoisePng() {
+  static const std::string png = [] {
+    const int side = 1100;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side) * side * 4);
+    std::uint32_t state = 12345;
+    for (auto& byte : rgba) {
+      state = state * 1664525u + 1013904223u;
+      byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    return testing::EncodePng(side, side, rgba);
+  }();
+  return png;
+}
+
 class HttpClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,6 +77,28 @@ class HttpClientTest : public ::testing::Test {
     });
     server_.Handle("/large", [](const httplib::Request&, httplib::Response& response) {
       response.set_content(LargeBody(), "application/octet-stream");
+    });
+    // 1 MiB in chunks: no Content-Length tells the client the size in advance.
+    server_.Handle("/chunked", [](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("application/octet-stream", [](std::size_t offset, httplib::DataSink& sink) {
+        if (offset >= 1024 * 1024) {
+          sink.done();
+          return true;
+        }
+        std::string chunk(64 * 1024, 'x');
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
+    // Announces 3 GiB, then sends nothing: only a client that trusts the header waits.
+    server_.Handle("/announces-3gib", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content_provider(std::size_t{3} << 30, "application/octet-stream",
+                                    [this](std::size_t, std::size_t, httplib::DataSink&) {
+                                      server_.Hold(3s);
+                                      return false;
+                                    });
+    });
+    server_.Handle("/noise.png", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(NoisePng(), "image/png");
     });
     server_.Handle("/picture.png", [](const httplib::Request&, httplib::Response& response) {
       response.set_content(testing::EncodePng(6, 4, testing::GradientRgba(6, 4)), "image/png");
@@ -141,11 +178,55 @@ TEST_F(HttpClientTest, ServerThatNeverAnswersTimesOutAsNetworkError) {
   EXPECT_NE(response.error.find("imed out"), std::string::npos) << response.error;
 }
 
-TEST_F(HttpClientTest, LargeBodyArrivesWhole) {
-  HttpResponse response = Fetch(server_.Url("/large"));
+TEST_F(HttpClientTest, LargeBodyArrivesWholeWithinItsRequestsLimit) {
+  HttpOptions options = kOptions;
+  options.maxBodyBytes = 8 * 1024 * 1024;
+  HttpResponse response = Fetch(server_.Url("/large"), options);
   EXPECT_FALSE(response.isNetworkError) << response.error;
   EXPECT_EQ(response.body.size(), 5u * 1024 * 1024);
   EXPECT_TRUE(response.body == LargeBody());
+}
+
+TEST_F(HttpClientTest, AnswersOverTheLimitEndAsNetworkErrors) {
+  struct Case {
+    const char* name;
+    const char* path;
+    std::size_t limit;  // 0: the default
+  };
+  const Case cases[] = {
+      {"Content-Length over the default", "/large", 0},                 // 5 MiB announced, 4 MiB allowed
+      {"Content-Length of 3 GiB, nothing sent", "/announces-3gib", 0},  // refused on the header alone
+      {"chunked body over the request's limit", "/chunked", 64 * 1024},
+  };
+  for (const Case& c : cases) {
+    HttpOptions options = kOptions;
+    options.maxBodyBytes = c.limit;
+    HttpResponse response = Fetch(server_.Url(c.path), options);
+    std::size_t limit = c.limit ? c.limit : kDefaultMaxBodyBytes;
+    EXPECT_TRUE(response.isNetworkError) << c.name;
+    EXPECT_EQ(response.status, 0) << c.name;
+    EXPECT_TRUE(response.body.empty()) << c.name;
+    EXPECT_EQ(response.error, "answer larger than the limit of " + std::to_string(limit) + " bytes") << c.name;
+  }
+  // The client goes on serving requests.
+  EXPECT_EQ(Fetch(server_.Url("/hello")).body, "hello world");
+}
+
+TEST_F(HttpClientTest, ImagesHaveALargerLimitOfTheirOwn) {
+  ASSERT_GT(NoisePng().size(), kDefaultMaxBodyBytes);
+  auto download = [&](HttpOptions options) {
+    std::optional<ImageResult> got;
+    client_.GetImage(server_.Url("/noise.png"), options, [&](const ImageResult& r) { got = r; });
+    PollUntil([&] { return got.has_value(); });
+    return got.value_or(ImageResult{});
+  };
+  ImageResult image = download(kOptions);
+  EXPECT_TRUE(image.Ok()) << image.error;
+  HttpOptions small = kOptions;
+  small.maxBodyBytes = 1024 * 1024;
+  image = download(small);
+  EXPECT_FALSE(image.Ok());
+  EXPECT_EQ(image.error, "answer larger than the limit of 1048576 bytes");
 }
 
 TEST_F(HttpClientTest, FramesKeepTickingWhileARequestIsOpen) {
