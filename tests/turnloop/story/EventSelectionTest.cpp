@@ -163,13 +163,10 @@ TEST_F(StoryTest, ClassEventsWithNothingToPlayShowTheParkedLessonResultOrNothing
 
 TEST(EventTables, ANegativeWeightIsAConfigurationErrorNamingTableRowAndColumn) {
   std::vector<EventCommonData> list;
-  try {
-    ParseTableRows<EventCommonData>({"15001,夜谈,70,10,,0,92,0,1,0", "15009,夜宵,50,-3,,0,92,0,1,0"}, list,
-                                    "Config/Event/event_a");
-    FAIL() << "a negative weight was read";
-  } catch (const TableLoadError& error) {
-    EXPECT_EQ(std::string(error.what()), "配置表 Config/Event/event_a 第5行第4列无法读取：权重不能为负数：-3");
-  }
+  const engine::Status status = ParseTableRows<EventCommonData>(
+      {"15001,夜谈,70,10,,0,92,0,1,0", "15009,夜宵,50,-3,,0,92,0,1,0"}, list, "Config/Event/event_a");
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.message(), "配置表 Config/Event/event_a 第5行第4列无法读取：权重不能为负数：-3");
 }
 
 }  // namespace
