@@ -447,3 +447,52 @@ TEST_F(TalkTest, TheRestaurantSettlementResumesAHiddenDialogueAtItsSeventhLineOr
 
 }  // namespace
 }  // namespace Veltric::testing
+
+namespace Veltric::testing {
+namespace {
+
+struct PortraitCase {
+  const char* name;
+  int character, face, position;
+  std::vector<int> skins;
+  bool leftBody, leftFace, rightBody, rightFace;
+};
+void PrintTo(const PortraitCase& c, std::ostream* os) { *os << c.name; }
+
+const PortraitCase kPortraits[] = {
+    {"ALeftSpeaker", 101, 0, 0, {}, true, true, false, false},
+    {"ARightSpeaker", 101, 1, 1, {}, false, false, true, true},
+    {"AnyOtherPositionShowsNoBody", 101, 0, 2, {}, false, false, false, false},
+    {"ANameRowWithoutPortrait", 900, 0, 0, {}, false, false, false, false},
+    {"AMissingFaceIsHidden", 101, 5, 0, {}, true, false, false, false},
+    {"AnUnlockedSkinLooksForItsOwnPicture", 101, 0, 0, {101}, false, false, false, false},
+    {"AMissingBodyHidesTheBody", 555, 0, 0, {}, false, false, false, false},
+};
+
+class Portrait : public TalkTest, public ::testing::WithParamInterface<PortraitCase> {};
+
+TEST_P(Portrait, ShowsTheSpeakersSideWithTheSpritesThatExist) {
+  const PortraitCase& c = GetParam();
+  NameListData stranger;
+  stranger.ReadData("555,陌生人,555");
+  Gm().nameListData.push_back(stranger);
+  if (!c.skins.empty()) ToolsUtil::SaveCommon(K::save_keySkinList, c.skins);
+  Play({{.id = 1, .text = "你好", .character = c.character, .position = c.position, .face = c.face}});
+  const std::string content = std::string(kTalk) + "/GoContent/";
+  auto self = [&](const std::string& path) { return h.Find(content + path)->activeSelf(); };
+  EXPECT_EQ(self("SprLeftRole"), c.leftBody);
+  EXPECT_EQ(self("SprRightRole"), c.rightBody);
+  // A face shows only on its body.
+  if (c.leftBody) {
+    EXPECT_EQ(self("SprLeftRole/SprLeftFace"), c.leftFace);
+  }
+  if (c.rightBody) {
+    EXPECT_EQ(self("SprRightRole/SprRightFace"), c.rightFace);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Portrait, ::testing::ValuesIn(kPortraits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Veltric::testing
