@@ -165,6 +165,11 @@ void MonoGloalEventHandle::OnEventBySystem(const EventBySystem& e) {
     return;
   }
   requesting_.push_back(e.type);
+  // Popped however the request ends, a failed save included, so the phase can be asked for again.
+  struct Pop {
+    std::vector<int>& stack;
+    ~Pop() { stack.pop_back(); }
+  } pop{requesting_};
   switch (e.type) {
     case G::MainType:
     case G::DormBefore:
@@ -193,7 +198,6 @@ void MonoGloalEventHandle::OnEventBySystem(const EventBySystem& e) {
     default:
       break;
   }
-  requesting_.pop_back();
 }
 
 int MonoGloalEventHandle::DrawByWeight(const std::vector<EventCommonData>& survivors) {
@@ -386,14 +390,16 @@ void MonoGloalEventHandle::AdvancePhase(bool played) {
 
 void MonoGloalEventHandle::RememberTurnZero(int phase) {
   if (ToolsUtil::LoadRole().CurrentTurn != 0) return;
-  if (turnZero_.phase != phase) turnZero_ = {phase, {}};
+  const int slot = Gm().CurrentRoleId;
+  if (turnZero_.slot != slot || turnZero_.phase != phase) turnZero_ = {slot, phase, {}};
   for (const EventCommonData& e : Gm().CurrentPlayEventList) turnZero_.played.insert(e.eventID);
 }
 
 bool MonoGloalEventHandle::ReplaysTurnZero(int turn, int type, const std::vector<EventCommonData>& queue) {
   if (turn != 0) return false;
-  if (turnZero_.phase != type) {
-    turnZero_ = {type, {}};
+  const int slot = Gm().CurrentRoleId;
+  if (turnZero_.slot != slot || turnZero_.phase != type) {
+    turnZero_ = {slot, type, {}};
     return false;
   }
   for (const EventCommonData& e : queue) {

@@ -41,9 +41,10 @@ class MonoGloalEventHandle : public engine::Component {
   // Phases whose request is still being handled further up the call stack: a phase that asks
   // for itself again there would never end.
   std::vector<int> requesting_;
-  // Events played in the current phase of turn 0, where played queues repeat the phase: one
-  // selected again would repeat it forever.
+  // Events played in the current phase of turn 0 of a slot, where played queues repeat the
+  // phase: one selected again would repeat it forever.
   struct TurnZeroRun {
+    int slot = 0;
     int phase = -1;
     std::set<int> played;
   } turnZero_;
