@@ -127,12 +127,13 @@ Status SaveStore::DeleteFile(const std::string& file) {
 }
 
 Result<SaveStore::OpenFile*> SaveStore::Open(const std::string& file) {
-  if (!IsValidFileName(file)) {
-    return Result<OpenFile*>::Fail(ErrorCode::BadPath, "save file name refused: " + file);
-  }
+  // Only names that passed the check are ever cached.
   const std::string& name = NameOrDefault(file);
   auto cached = files_.find(name);
   if (cached != files_.end()) return Result<OpenFile*>::Ok(&cached->second);
+  if (!IsValidFileName(file)) {
+    return Result<OpenFile*>::Fail(ErrorCode::BadPath, "save file name refused: " + file);
+  }
 
   OpenFile open(PathOf(file));
   Result<AlternatingFile::Contents> contents = open.disk.Read();
