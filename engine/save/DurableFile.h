@@ -20,6 +20,11 @@ class DurableFile {
   // file, fsync the folder. Returns false with `error` set when any step fails.
   static bool Replace(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
+  // Writes `bytes` over the file from its start in place, cuts what lies beyond, and syncs the
+  // data once (and the folder when the file was new). Not atomic: a crash can leave a mix of old
+  // and new bytes, so callers keep another copy (see AlternatingFile).
+  static bool Overwrite(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+
   // Removes the file (absent counts as removed) and makes the removal durable.
   static bool Remove(const std::filesystem::path& path, std::string& error);
 
