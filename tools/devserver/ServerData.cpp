@@ -64,13 +64,15 @@ bool ServerData::Load(std::string& error) {
   try {
     if (!users->is_null()) {
       nextUserId_ = users->value("nextUserId", nextUserId_);
-      for (const auto& [id, u] : users->value("users", json::object()).items()) {
+      const json list = users->value("users", json::object());
+      for (const auto& [id, u] : list.items()) {
         User user;
         user.roles = u.value("roles", std::vector<std::string>());
         for (const auto& c : u.value("usedCodes", std::vector<std::string>())) user.usedCodes.insert(c);
         users_[id] = std::move(user);
       }
-      for (const auto& r : users->value("adReports", json::array()))
+      const json reports = users->value("adReports", json::array());
+      for (const auto& r : reports)
         adReports_.push_back({r.value("userId", ""), r.value("kind", ""), r.value("position", ""), r.value("time", std::int64_t{0})});
     }
     if (codes->is_null()) {
@@ -80,7 +82,8 @@ bool ServerData::Load(std::string& error) {
       }
     } else {
       giftCodes_.clear();
-      for (const auto& [code, list] : codes->value("codes", json::object()).items())
+      const json offered = codes->value("codes", json::object());
+      for (const auto& [code, list] : offered.items())
         for (const auto& g : list) giftCodes_[code].push_back({g.at("product").get<int>(), g.at("num").get<int>()});
     }
   } catch (const json::exception& e) {
