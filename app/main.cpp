@@ -11,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/WindowService.h"
 #include "engine/text/Numbers.h"
+#include "startup/boot/StartGame.h"
+#include "startup/settings/GameSettings.h"
 
 namespace {
 
@@ -21,18 +23,20 @@ struct CommandLine {
   double runFor = -1;
   std::string screenshot;
   double screenshotAfter = -1;
+  std::string server;
 };
 
 void PrintUsage() {
   std::fprintf(stderr,
                "usage: university [--assets DIR] [--data DIR] [--headless] [--run-for SECONDS]\n"
-               "                  [--screenshot FILE [--after SECONDS]]\n"
+               "                  [--screenshot FILE [--after SECONDS]] [--server URL]\n"
                "  --assets DIR       game content (default: the assets/ next to the build)\n"
                "  --data DIR         saves and preferences (default: $XDG_DATA_HOME/university)\n"
                "  --headless         no window and no audio device, on a virtual clock\n"
                "  --run-for SECONDS  run that much game time, then quit\n"
                "  --screenshot FILE  write the window's frame as PNG after --after SECONDS (default 0), then quit;\n"
-               "                     needs the window, so not with --headless\n");
+               "                     needs the window, so not with --headless\n"
+               "  --server URL       the game server for this run (http or https), instead of the settings' one\n");
 }
 
 // Returns false on a bad command line.
@@ -58,6 +62,8 @@ bool Parse(int argc, char** argv, CommandLine& out) {
       out.runFor = *seconds;
     } else if (arg == "--screenshot") {
       if (!value(out.screenshot) || out.screenshot.empty()) return false;
+    } else if (arg == "--server") {
+      if (!value(out.server) || out.server.empty()) return false;
     } else if (arg == "--after") {
       if (!value(text)) return false;
       auto seconds = engine::text::ParseDouble(text);
@@ -115,6 +121,13 @@ int main(int argc, char** argv) {
   }
 
   engine::App app(std::move(options));
+  auto& settings = app.Service<Veltric::GameSettings>();
+  if (!cl.server.empty()) {
+    if (engine::Status s = settings.OverrideServer(cl.server); !s) {
+      std::fprintf(stderr, "university: %s\n", s.message().c_str());
+      return 2;
+    }
+  }
   // A font path from the settings goes to engine::Font::SetDefaultPath here, before the first
   // frame; without one the CJK font is found on the system.
   engine::WindowService* window = nullptr;
@@ -127,6 +140,7 @@ int main(int argc, char** argv) {
     }
     if (!cl.screenshot.empty()) window->ScreenshotAfter(std::max(cl.screenshotAfter, 0.0), cl.screenshot);
   }
+  Veltric::StartGame::Boot(app);
   if (cl.runFor >= 0)
     app.RunFor(cl.runFor);
   else
