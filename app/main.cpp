@@ -1,4 +1,4 @@
-// The desktop game: parses the command line and runs the frame loop.
+// The desktop game: parses the command line, sets up the game and runs the frame loop.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameSetup.h"
 #include "engine/app/App.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
   }
 
   engine::App app(std::move(options));
+  Veltric::GameSetup::Prepare(app);
   auto& settings = app.Service<Veltric::GameSettings>();
   if (!cl.server.empty()) {
     if (engine::Status s = settings.OverrideServer(cl.server); !s) {

@@ -86,7 +86,6 @@ struct Fixture {
   engine::testing::Harness harness;
   std::vector<Cell> cells;
   Fixture() {
-    GameManager::ResetInstance();
     if (!Veltric::TableLoader::InItFile(ReadAsset).ok) std::abort();
     SaveRole();
     cells = ShippedCells();

@@ -11,6 +11,7 @@
 
 #include "core/tables/TableLoader.h"
 #include "core/tables/TableRegistry.h"
+#include "engine/testing/Harness.h"
 #include "engine/text/Strings.h"
 
 namespace {
@@ -82,6 +83,7 @@ size_t ReadAndSplit(const Veltric::TextSource& source) {
 }
 
 void BM_LoadAllTables(benchmark::State& state) {
+  engine::testing::Harness harness;  // the tables load into the App's services
   const Veltric::TextSource source = MemorySource();
   for (auto _ : state) {
     Veltric::TableLoadResult result = Veltric::TableLoader::InItFile(source);
@@ -101,6 +103,7 @@ BENCHMARK(BM_ReadAndSplitLines)->Unit(benchmark::kMillisecond);
 // Both measured in the same run, alternating, so the ratio is not skewed by machine drift.
 void BM_LoadToSplitRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
+  engine::testing::Harness harness;  // the tables load into the App's services
   const Veltric::TextSource source = MemorySource();
   double loadSeconds = 0;
   double splitSeconds = 0;

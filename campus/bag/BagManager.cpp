@@ -44,10 +44,9 @@ int FreeSlot(const RoleInfo& role, size_t from = 0) {
 
 }  // namespace
 
-BagManager& BagManager::Instance() {
-  static BagManager manager;
-  return manager;
-}
+BagManager::BagManager(engine::App& app) : BagManager(app.Service<GameManager>(), app.bus()) {}
+
+BagManager& BagManager::Instance() { return engine::App::Current().Service<BagManager>(); }
 
 void BagManager::Init() {
   RoleInfo role = ToolsUtil::LoadRole();
@@ -57,7 +56,7 @@ void BagManager::Init() {
 }
 
 const BagConfigData* BagManager::GetItemConfigById(int id) const {
-  for (const BagConfigData& row : GameManager::Instance().itemDataList)
+  for (const BagConfigData& row : game_.itemDataList)
     if (row.ID == id) return &row;
   return nullptr;
 }
@@ -136,8 +135,8 @@ std::string BagManager::GetPorp(const BagConfigData& config, bool checkTurn) con
   return text;
 }
 
-void BagManager::ApplyOneOffEffects(int itemId, bool reduce) {
-  const BagConfigData* row = Instance().GetItemConfigById(itemId);
+void BagManager::ApplyOneOffEffects(int itemId, bool reduce) const {
+  const BagConfigData* row = GetItemConfigById(itemId);
   if (row && row->turnedOrImmediate == 0) ToolsUtil::CheckItemAddProp(*row, reduce);
 }
 
@@ -163,7 +162,7 @@ void BagManager::UseItem(int index) {
     if (!IsEmpty(worn)) ApplyOneOffEffects(worn.itemId, true);
     ApplyOneOffEffects(item.itemId, false);
   }
-  engine::App::Current().bus().Send(FreshBagList{});
+  bus_.Send(FreshBagList{});
 }
 
 }  // namespace Veltric

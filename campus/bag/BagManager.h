@@ -4,13 +4,23 @@
 
 #include "campus/bag/ItemData_SO.h"
 #include "core/tables/ItemRecords.h"
+#include "engine/base/Service.h"
+
+namespace engine {
+class App;
+class Bus;
+}  // namespace engine
 
 namespace Veltric {
 
-// The bag service over RoleInfo.BagDataList (72 slots) and RoleInfo.equpiList (3 slots).
-// Keeps no bag content: every operation loads the role, changes it and saves it.
-class BagManager {
+class GameManager;
+
+// The bag service over RoleInfo.BagDataList (72 slots) and RoleInfo.equpiList (3 slots), a
+// service of the App. Keeps no bag content: every operation loads the role, changes it and saves it.
+class BagManager : public engine::AppService {
  public:
+  BagManager(GameManager& game, engine::Bus& bus) : game_(game), bus_(bus) {}
+  explicit BagManager(engine::App& app);
   static BagManager& Instance();
 
   static constexpr int BagMaxCount = 72;
@@ -34,8 +44,11 @@ class BagManager {
   static bool IsEmpty(const ItemData_SO& slot) { return slot.itemId == 0; }
 
  private:
+  GameManager& game_;  // the item table
+  engine::Bus& bus_;   // tells the bag screen to refresh
+
   // One-off effects of an item row; per-turn rows act only at the settlement.
-  static void ApplyOneOffEffects(int itemId, bool reduce);
+  void ApplyOneOffEffects(int itemId, bool reduce) const;
 };
 
 }  // namespace Veltric

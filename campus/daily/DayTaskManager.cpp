@@ -6,7 +6,9 @@
 #include "core/state/DayTaskType.h"
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
+#include "core/rules/Saturating.h"
 #include "core/rules/ToolsUtil.h"
+#include "engine/app/App.h"
 #include "engine/random/Random.h"
 
 namespace Veltric {
@@ -20,10 +22,9 @@ std::vector<DayTaskVideo> LoadVideos() { return ToolsUtil::LoadDataOr<std::vecto
 
 }  // namespace
 
-DayTaskManager& DayTaskManager::Instance() {
-  static DayTaskManager manager;
-  return manager;
-}
+DayTaskManager::DayTaskManager(engine::App& app) : DayTaskManager(app.Service<GameManager>()) {}
+
+DayTaskManager& DayTaskManager::Instance() { return engine::App::Current().Service<DayTaskManager>(); }
 
 std::vector<DayTaskVideo> DayTaskManager::VideoTiers() {
   return {{0, 1, 85, false}, {1, 2, 50, false}, {2, 3, 86, false}, {3, 5, 53, false}, {4, 8, 87, false}};
@@ -41,7 +42,7 @@ void DayTaskManager::Init() {
 std::vector<DayTaskInfo> DayTaskManager::RandomTask() const {
   std::vector<DayTaskInfo> tasks{{DayTaskType::ShareAward, 0, false}};
   // Quest 1 every day, plus three of the ids 2 to N in an order shuffled by random ids.
-  const int n = static_cast<int>(GameManager::Instance().dayTaskData.size());
+  const int n = static_cast<int>(game_.dayTaskData.size());
   std::vector<std::pair<engine::Uuid, int>> drawn;
   for (int id = 2; id <= n; ++id) drawn.emplace_back(engine::Random::NewId(), id);
   std::sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) {
@@ -62,10 +63,11 @@ void DayTaskManager::CheckTaskPro(int taskId, int nums) {
   std::vector<DayTaskInfo> tasks = LoadTasks();
   auto it = std::find_if(tasks.begin(), tasks.end(), [taskId](const DayTaskInfo& t) { return t.taskId == taskId; });
   if (it == tasks.end()) return;
-  it->taskPro += nums;
+  it->taskPro = SaturatingAdd(it->taskPro, nums);
   ToolsUtil::SaveData(K::save_keyDayTaskInfo, tasks);
-  if (taskId == DayTaskType::PlayVideo && GameManager::Instance().CurrentRoleId != 0)
-    ToolsUtil::SaveData(K::save_keyDayVideoCount, ToolsUtil::LoadDataOr<int>(K::save_keyDayVideoCount, 0) + 1);
+  if (taskId == DayTaskType::PlayVideo && game_.CurrentRoleId != 0)
+    ToolsUtil::SaveData(K::save_keyDayVideoCount,
+                        SaturatingAdd(ToolsUtil::LoadDataOr<int>(K::save_keyDayVideoCount, 0), 1));
 }
 
 void DayTaskManager::ChangeAward(int taskId) {

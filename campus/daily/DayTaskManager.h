@@ -3,13 +3,22 @@
 #include <vector>
 
 #include "campus/daily/DayTaskRecords.h"
+#include "engine/base/Service.h"
+
+namespace engine {
+class App;
+}
 
 namespace Veltric {
 
-// Today's daily quests and the rewarded-video track of the slot in play. Holds nothing itself:
-// every operation loads from the save store and saves before it returns.
-class DayTaskManager {
+class GameManager;
+
+// Today's daily quests and the rewarded-video track of the slot in play, a service of the App.
+// Holds nothing itself: every operation loads from the save store and saves before it returns.
+class DayTaskManager : public engine::AppService {
  public:
+  explicit DayTaskManager(GameManager& game) : game_(game) {}
+  explicit DayTaskManager(engine::App& app);
   static DayTaskManager& Instance();
 
   static constexpr int kTaskCount = 4;  // quest 1 plus three drawn
@@ -25,6 +34,9 @@ class DayTaskManager {
   void ResetTimeAllTask();
 
   static std::vector<DayTaskVideo> VideoTiers();
+
+ private:
+  GameManager& game_;  // the quest table and the slot in play
 };
 
 }  // namespace Veltric

@@ -9,19 +9,12 @@
 
 namespace Veltric {
 
-namespace {
+TimeUtilTool::TimeUtilTool(engine::App& app) : TimeUtilTool(app.wallClock()) {}
 
-engine::WallClock& Wall() { return engine::App::Current().wallClock(); }
-
-}  // namespace
-
-TimeUtilTool& TimeUtilTool::Instance() {
-  static TimeUtilTool tool;
-  return tool;
-}
+TimeUtilTool& TimeUtilTool::Instance() { return engine::App::Current().Service<TimeUtilTool>(); }
 
 std::int64_t TimeUtilTool::GetTimeStamp() const {
-  const std::int64_t ms = Wall().NowUtcMs();
+  const std::int64_t ms = wall_.NowUtcMs();
   std::int64_t secs = ms / 1000;
   std::int64_t rest = ms % 1000;
   if (rest < 0) {  // before 1970: keep rest in [0, 1000)
@@ -32,9 +25,9 @@ std::int64_t TimeUtilTool::GetTimeStamp() const {
   return secs;
 }
 
-std::int64_t TimeUtilTool::GetTimeStampMillSecond() const { return Wall().NowUtcMs(); }
+std::int64_t TimeUtilTool::GetTimeStampMillSecond() const { return wall_.NowUtcMs(); }
 
-TimeInfo TimeUtilTool::GetSystemTime() const { return FromLocal(Wall().NowLocal()); }
+TimeInfo TimeUtilTool::GetSystemTime() const { return FromLocal(wall_.NowLocal()); }
 
 TimeInfo TimeUtilTool::FromLocal(const engine::LocalDateTime& local) {
   TimeInfo t;
@@ -71,7 +64,7 @@ std::optional<engine::LocalDateTime> TimeUtilTool::GetTimeByStamp(std::string_vi
   if (text.size() > 10) text = text.substr(0, 10);
   const std::optional<std::int64_t> secs = engine::text::ParseInt64(text);
   if (!secs) return std::nullopt;
-  return Wall().ToLocal(*secs * 1000);
+  return wall_.ToLocal(*secs * 1000);
 }
 
 }  // namespace Veltric

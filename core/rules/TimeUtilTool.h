@@ -6,13 +6,20 @@
 
 #include "core/state/TimeInfo.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Service.h"
+
+namespace engine {
+class App;
+}
 
 namespace Veltric {
 
 // The device clock as the game reads it: Unix stamps and local calendar fields, both from the
-// App's injectable wall clock.
-class TimeUtilTool {
+// wall clock it is given (the App's injectable one when it is the App's service).
+class TimeUtilTool : public engine::AppService {
  public:
+  explicit TimeUtilTool(const engine::WallClock& wall) : wall_(wall) {}
+  explicit TimeUtilTool(engine::App& app);
   static TimeUtilTool& Instance();
 
   // Seconds since 1970 UTC, rounded to the nearest second (a half goes to the even neighbour).
@@ -30,6 +37,9 @@ class TimeUtilTool {
   std::optional<engine::LocalDateTime> GetTimeByStamp(std::string_view text) const;
 
   static TimeInfo FromLocal(const engine::LocalDateTime& local);
+
+ private:
+  const engine::WallClock& wall_;
 };
 
 }  // namespace Veltric

@@ -112,14 +112,23 @@ class ToolsUtil {
   static std::string GetXingZuoByDate(int month, int day);
   static int GetRandomItemIdByPrice(int price);
 
-  // ---- Requirement strings. A malformed element fails (and is logged). ----
+  // ---- Requirement strings. A malformed element that evaluation reaches is a format error
+  // (engine::ErrorCode::Format, logged with the cell): the caller's step ends with no result.
+  // Elements after the first failing one are not read. ----
+  static engine::Result<bool> MatchVal(const std::vector<std::string>& cell);
+  static engine::Result<bool> EndMatchVal(const std::vector<std::string>& cell);
+  // For callers that only want yes or no: a format error reads as no.
   static bool isMatchVal(const std::vector<std::string>& cell);
-  static std::vector<EventCommonData> CheckVarible(const std::vector<EventCommonData>& rows);
   static bool isEndMatchVal(const std::vector<std::string>& cell);
-  static std::vector<EventEndAllData> CheckEndVarible(const std::vector<EventEndAllData>& rows);
+  // The rows whose cell is empty or holds, in order; a format error in any row gives no rows.
+  static engine::Result<std::vector<EventCommonData>> CheckVarible(const std::vector<EventCommonData>& rows);
+  static engine::Result<std::vector<EventEndAllData>> CheckEndVarible(const std::vector<EventEndAllData>& rows);
 
   // ---- Effects ----
   static void AddPropReward(int id, float value);
+  // Every entry of an effect cell in order, through AddPropReward; a malformed entry anywhere
+  // is a format error (logged with the cell) and nothing of the cell is applied.
+  static engine::Status AddPropRewards(const std::vector<std::string>& cell);
   static void CheckHaoGanDu(int id, int amount);
   static void AddAllHaoGanDu(int amount, bool unused = false, int unusedToo = 0);
   static void UpdateStatues(int id, int turns);
@@ -128,6 +137,10 @@ class ToolsUtil {
   static int IllnessScaled(int amount);
 
   // ---- Item, talent and perk bonuses ----
+  // The item's effect pairs, each on a freshly loaded role, saved and announced; a malformed
+  // pair anywhere is a format error (logged) and no pair is applied.
+  static engine::Status ItemAddProp(const BagConfigData& item, bool reduce);
+  // ItemAddProp for callers that go on either way (the error is logged).
   static void CheckItemAddProp(const BagConfigData& item, bool reduce);
   static void CheckTianFuById(int talentId);
   static int CheckShuChongVal(int type);

@@ -3,13 +3,14 @@
 
 #include "campus/daily/DayTaskManager.h"
 #include "campus/perks/ShuChongConfig.h"
-#include "core/tables/CellNumbers.h"
 #include "core/state/ConstValue.h"
 #include "core/state/ConstVaible.h"
 #include "core/state/DayTaskType.h"
 #include "core/state/EventsStory.h"
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/ShuChongType.h"
+#include "core/rules/ItemPropPairs.h"
+#include "core/rules/Saturating.h"
 #include "core/rules/ToolsUtil.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
@@ -25,23 +26,25 @@ void CapStudyAttributes(RoleInfo& role) {
     *v = std::min(*v, ConstValue::MaxFiveProgress);
 }
 
-// One effect pair of an item; sign is +1 to add, -1 to take back.
+// One effect pair of an item, added or (reduce) taken back.
 void ApplyItemPair(RoleInfo& role, int id, int b, bool reduce) {
-  const int sign = reduce ? -1 : 1;
+  auto add = [reduce](auto& field, int amount) {
+    field = SaturatingAdd(field, reduce ? -std::int64_t{amount} : std::int64_t{amount});
+  };
   switch (id) {
-    case V::QingGanType: role.Emotion += sign * ToolsUtil::IllnessScaled(b); break;
-    case V::BiaoDaType: role.Expression += sign * ToolsUtil::IllnessScaled(b); break;
-    case V::ZhiShiType: role.KnowLedge += sign * ToolsUtil::IllnessScaled(b); break;
-    case V::LuoJiType: role.Logic += sign * ToolsUtil::IllnessScaled(b); break;
-    case V::JiYiType: role.Memorization += sign * ToolsUtil::IllnessScaled(b); break;
-    case V::MingWangType: role.MingWangVal += sign * b; break;
-    case V::XingXiangType: role.XingXiangVal += sign * b; break;
-    case V::QingShangType: role.QingShangVal += sign * b; break;
-    case V::PiLaoType: role.Fatigue += sign * b; break;
-    case V::DongLiType: role.Motivation += sign * b; break;
-    case V::YaLiType: role.Pressure += sign * b; break;
+    case V::QingGanType: add(role.Emotion, ToolsUtil::IllnessScaled(b)); break;
+    case V::BiaoDaType: add(role.Expression, ToolsUtil::IllnessScaled(b)); break;
+    case V::ZhiShiType: add(role.KnowLedge, ToolsUtil::IllnessScaled(b)); break;
+    case V::LuoJiType: add(role.Logic, ToolsUtil::IllnessScaled(b)); break;
+    case V::JiYiType: add(role.Memorization, ToolsUtil::IllnessScaled(b)); break;
+    case V::MingWangType: add(role.MingWangVal, b); break;
+    case V::XingXiangType: add(role.XingXiangVal, b); break;
+    case V::QingShangType: add(role.QingShangVal, b); break;
+    case V::PiLaoType: add(role.Fatigue, b); break;
+    case V::DongLiType: add(role.Motivation, b); break;
+    case V::YaLiType: add(role.Pressure, b); break;
     case V::MoneyType:
-      role.Coins += sign * b;
+      add(role.Coins, b);
       DayTaskManager::Instance().CheckTaskPro(reduce ? DayTaskType::CostCoins : DayTaskType::GetCoins, b);
       break;
     default: break;
@@ -68,22 +71,23 @@ const PerkAttribute* PerkAttributeOf(int type) {
 
 }  // namespace
 
-void ToolsUtil::CheckItemAddProp(const BagConfigData& item, bool reduce) {
-  if (item.prop.empty() || item.prop.front().empty()) return;
-  for (size_t i = 0; i < item.prop.size(); ++i) {
+engine::Status ToolsUtil::ItemAddProp(const BagConfigData& item, bool reduce) {
+  const engine::Result<std::vector<ItemPropPair>> pairs = ItemPropPairs::Parse(item);
+  if (!pairs) {
+    engine::Log::Error(pairs.error(), "; no pair is applied");
+    return pairs.status();
+  }
+  for (const ItemPropPair& pair : *pairs) {
     RoleInfo role = LoadRole();
-    const std::optional<int> id = ParseCellInt(item.prop[i]);
-    const std::optional<int> b = ParseCellInt(i < item.effect.size() ? item.effect[i] : std::string());
-    if (!id || !b) {
-      engine::Log::Error("item ", item.ID, ": effect pair ", i + 1, " is not a pair of whole numbers; the rest is skipped");
-      return;
-    }
-    ApplyItemPair(role, *id, *b, reduce);
+    ApplyItemPair(role, pair.id, pair.amount, reduce);
     CapStudyAttributes(role);
     SaveRole(role);
     engine::App::Current().bus().Send(EventRoleInfoChange{});
   }
+  return engine::Status::Ok();
 }
+
+void ToolsUtil::CheckItemAddProp(const BagConfigData& item, bool reduce) { (void)ItemAddProp(item, reduce); }
 
 void ToolsUtil::CheckTianFuById(int talentId) {
   static const int kListed[] = {21, 51, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
@@ -93,18 +97,19 @@ void ToolsUtil::CheckTianFuById(int talentId) {
     engine::Log::Error("talent ", talentId, " has no row in the talent table; no start bonus");
     return;
   }
-  const int c = static_cast<int>(std::ceil(row->values));
+  const int c = ClampToInt(std::ceil(double{row->values}));
   RoleInfo role = LoadRole();
+  auto add = [c](int& field) { field = SaturatingAdd(field, c); };
   switch (talentId) {
     case 21:
-      for (int* v : {&role.Emotion, &role.Expression, &role.KnowLedge, &role.Logic, &role.Memorization}) *v += c;
+      for (int* v : {&role.Emotion, &role.Expression, &role.KnowLedge, &role.Logic, &role.Memorization}) add(*v);
       break;
-    case 51: role.XingXiangVal += c; break;
-    case 54: case 55: role.Logic += c; break;
-    case 56: case 57: role.Memorization += c; break;
-    case 58: case 59: role.KnowLedge += c; break;
-    case 60: case 61: role.Expression += c; break;
-    case 62: case 63: role.Emotion += c; break;
+    case 51: add(role.XingXiangVal); break;
+    case 54: case 55: add(role.Logic); break;
+    case 56: case 57: add(role.Memorization); break;
+    case 58: case 59: add(role.KnowLedge); break;
+    case 60: case 61: add(role.Expression); break;
+    case 62: case 63: add(role.Emotion); break;
     default: break;
   }
   CapStudyAttributes(role);
@@ -120,13 +125,14 @@ int ToolsUtil::CheckShuChongVal(int type) {
     result = perk.effxt;
     if (type == ShuChongType::KCCZ) {
       RoleInfo role = LoadRole();
-      role.Coins += result;
+      role.Coins = SaturatingAdd(role.Coins, result);
       SaveRole(role);
       return result;
     }
     if (!attribute) return result;  // a perk read only for its value
     RoleInfo role = LoadRole();
-    role.*(attribute->field) += result;
+    int& field = role.*(attribute->field);
+    field = SaturatingAdd(field, result);
     SaveRole(role);
     if (attribute->last) return result;
   }

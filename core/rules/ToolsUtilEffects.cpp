@@ -11,6 +11,7 @@
 #include "core/state/EventsStory.h"
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/StatuesType.h"
+#include "core/rules/Saturating.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/rules/VariableElement.h"
 #include "engine/app/App.h"
@@ -79,7 +80,7 @@ void ApplyTalentBonus(RoleInfo& role, int a) {
     engine::Log::Error("talent bonus: talent ", talent, " has no row in the talent table");
     return;
   }
-  *attribute += static_cast<int>(row->values);
+  *attribute = SaturatingAdd(*attribute, ClampToInt(double{row->values}));
 }
 
 // Job wage of a talent 38 to 41; false when the role owns none of them.
@@ -92,23 +93,27 @@ bool ApplyWage(RoleInfo& role, int a) {
       return false;
     }
     const float wage = row->values / 100.0f * static_cast<float>(a);
-    role.Coins += static_cast<std::int64_t>(std::ceil(wage));
+    role.Coins = SaturatingAdd(role.Coins, ClampToInt(std::ceil(wage)));
     return true;
   }
   return false;
 }
 
+void Add(int& field, int a) { field = SaturatingAdd(field, a); }
+// The gauges of the trip and the internship end at 100.
+void AddCapped(int& field, int a) { field = std::min(SaturatingAdd(field, a), 100); }
+
 void ApplyRestaurant(int id, int a, float value) {
   auto d = ToolsUtil::LoadDataOr<HuoGuoDianData>(K::save_keySumerrHuoGuoDian, {});
   switch (id) {
-    case V::HGDRenQi: d.RenQi += a; break;
-    case V::HGDRenJun: d.RenJun += a; break;
-    case V::HGDZiJin: d.ZiJin += a; break;
-    case V::HGDGuiMo: d.GuiMo += a; break;
+    case V::HGDRenQi: Add(d.RenQi, a); break;
+    case V::HGDRenJun: Add(d.RenJun, a); break;
+    case V::HGDZiJin: Add(d.ZiJin, a); break;
+    case V::HGDGuiMo: Add(d.GuiMo, a); break;
     case V::HGDPinJIa: d.PingJia += value; break;
-    case V::HGDRFuWuYuan: d.FuWuYuan += a; break;
-    case V::HGDDaChu: d.DaChu += a; break;
-    case V::HGDZongFen: d.ZongFen += a; break;
+    case V::HGDRFuWuYuan: Add(d.FuWuYuan, a); break;
+    case V::HGDDaChu: Add(d.DaChu, a); break;
+    case V::HGDZongFen: Add(d.ZongFen, a); break;
     case V::HGDZhuangTai: d.ZhuangTai = a; break;
     default: break;
   }
@@ -117,19 +122,18 @@ void ApplyRestaurant(int id, int a, float value) {
 
 void ApplyTrip(int id, int a) {
   auto d = ToolsUtil::LoadDataOr<SummerLVData>(K::save_keySumerrLvYou, {});
-  auto capped = [a](int& field) { field = std::min(field + a, 100); };
   switch (id) {
-    case V::JingShen: capped(d.JingShen); break;
-    case V::KouKe: capped(d.KouKe); break;
-    case V::JiE: capped(d.JiE); break;
-    case V::Food: d.Food += a; break;
-    case V::Water: d.Water += a; break;
-    case V::Tools: d.Tools += a; break;
-    case V::KSu: d.KangSS += a; break;
-    case V::Fires: d.Fires += a; break;
+    case V::JingShen: AddCapped(d.JingShen, a); break;
+    case V::KouKe: AddCapped(d.KouKe, a); break;
+    case V::JiE: AddCapped(d.JiE, a); break;
+    case V::Food: Add(d.Food, a); break;
+    case V::Water: Add(d.Water, a); break;
+    case V::Tools: Add(d.Tools, a); break;
+    case V::KSu: Add(d.KangSS, a); break;
+    case V::Fires: Add(d.Fires, a); break;
     case V::TTStatue: d.TDStaue = a; break;
-    case V::TieChan: d.TieChan += a; break;
-    case V::DisTance: d.Distances += a; break;
+    case V::TieChan: Add(d.TieChan, a); break;
+    case V::DisTance: Add(d.Distances, a); break;
     default: break;
   }
   ToolsUtil::SaveData(K::save_keySumerrLvYou, d);
@@ -137,15 +141,14 @@ void ApplyTrip(int id, int a) {
 
 void ApplyInternship(int id, int a) {
   auto d = ToolsUtil::LoadDataOr<ShiXiData>(K::save_keySumerrShiXi, {});
-  auto capped = [a](int& field) { field = std::min(field + a, 100); };
   switch (id) {
-    case V::ZhiSHiCB: d.ZhiShi += a; break;
-    case V::JiaoJINL: d.JiaoJi += a; break;
-    case V::ShiMinGC: capped(d.ShiMin); break;
-    case V::XinShiQ: capped(d.XinShi); break;
-    case V::DAXueCheng: capped(d.DaXue); break;
-    case V::LaoChengQ: capped(d.LaoCheng); break;
-    case V::GaoXinQ: capped(d.GaoXin); break;
+    case V::ZhiSHiCB: Add(d.ZhiShi, a); break;
+    case V::JiaoJINL: Add(d.JiaoJi, a); break;
+    case V::ShiMinGC: AddCapped(d.ShiMin, a); break;
+    case V::XinShiQ: AddCapped(d.XinShi, a); break;
+    case V::DAXueCheng: AddCapped(d.DaXue, a); break;
+    case V::LaoChengQ: AddCapped(d.LaoCheng, a); break;
+    case V::GaoXinQ: AddCapped(d.GaoXin, a); break;
     default: break;
   }
   ToolsUtil::SaveData(K::save_keySumerrShiXi, d);
@@ -154,17 +157,17 @@ void ApplyInternship(int id, int a) {
 void ApplyColleague(int id, int a) {
   if (a == 0) a = ToolsUtil::LoadDataOr<ShiXiData>(K::save_keySumerrShiXi, {}).JiaoJi;
   auto map = ToolsUtil::LoadDataOr<std::map<int, int>>(K::save_keySummerYouHaoDu, {});
-  map[id] += a;
+  map[id] = SaturatingAdd(map[id], a);
   ToolsUtil::SaveData(K::save_keySummerYouHaoDu, map);
 }
 
 void ApplyBankSales(int id, int a) {
   auto d = ToolsUtil::LoadDataOr<LiHuiData>(K::save_keySummerLiHuiData, {});
   switch (id) {
-    case V::SXCunKuan: d.CunKuan += a; break;
-    case V::SXXinYongKa: d.XinYongKa += a; break;
-    case V::SXETC: d.ETC += a; break;
-    case V::SXShouKuanMa: d.ShouKuanMa += a; break;
+    case V::SXCunKuan: Add(d.CunKuan, a); break;
+    case V::SXXinYongKa: Add(d.XinYongKa, a); break;
+    case V::SXETC: Add(d.ETC, a); break;
+    case V::SXShouKuanMa: Add(d.ShouKuanMa, a); break;
     default: break;
   }
   ToolsUtil::SaveData(K::save_keySummerLiHuiData, d);
@@ -194,7 +197,7 @@ int ScaledAffection(const RoleInfo& role, const NpcData& npc, int x) {
     const TalentData* row = ToolsUtil::GetTalentDataById(rule.talent);
     if (!row) continue;
     const float factor = row->values / 100.0f + 1.0f;
-    amount = static_cast<int>(std::ceil(factor * static_cast<float>(x)));
+    amount = ClampToInt(std::ceil(factor * static_cast<float>(x)));
   }
   return amount;
 }
@@ -205,44 +208,44 @@ int ToolsUtil::IllnessScaled(int amount) {
   float a = static_cast<float>(amount);
   if (bContainerStue(StatuesType::ShengBing)) a = std::ceil(a * 0.8f);
   if (bContainerStue(StatuesType::ZHongBing)) a = std::ceil(a * 0.5f);
-  return static_cast<int>(a);
+  return ClampToInt(double{a});
 }
 
 void ToolsUtil::AddPropReward(int id, float value) {
   RoleInfo role = LoadRole();
   const int a = VariableElement::WholeAmount(value);
   if (int* study = StudyAttribute(role, id)) {
-    *study = std::min(*study + IllnessScaled(a), ConstValue::MaxFiveProgress);
+    *study = std::min(SaturatingAdd(*study, IllnessScaled(a)), ConstValue::MaxFiveProgress);
     return Finish(role);
   }
   switch (id) {
     case V::MoneyType:
-      role.Coins += a;
+      role.Coins = SaturatingAdd(role.Coins, a);
       DayTaskManager::Instance().CheckTaskPro(DayTaskType::GetCoins, a);
       return Finish(role);
-    case V::DongLiType: role.Motivation += a; return Finish(role);
-    case V::YaLiType: role.Pressure += a; return Finish(role);
-    case V::PiLaoType: role.Fatigue += a; return Finish(role);
-    case V::XingXiangType: role.XingXiangVal += a; return Finish(role);
-    case V::QingShangType: role.QingShangVal += a; return Finish(role);
-    case V::MingWangType: role.MingWangVal += a; return Finish(role);
+    case V::DongLiType: role.Motivation = SaturatingAdd(role.Motivation, a); return Finish(role);
+    case V::YaLiType: role.Pressure = SaturatingAdd(role.Pressure, a); return Finish(role);
+    case V::PiLaoType: role.Fatigue = SaturatingAdd(role.Fatigue, a); return Finish(role);
+    case V::XingXiangType: role.XingXiangVal = SaturatingAdd(role.XingXiangVal, a); return Finish(role);
+    case V::QingShangType: role.QingShangVal = SaturatingAdd(role.QingShangVal, a); return Finish(role);
+    case V::MingWangType: role.MingWangVal = SaturatingAdd(role.MingWangVal, a); return Finish(role);
     case V::CouseOneType:
     case V::CouseTwoType:
     case V::CouseThreeType: {
       const size_t index = static_cast<size_t>(id - V::CouseOneType);
       if (index < role.CurrentCourse.size()) {
         int& progress = role.CurrentCourse[index].CourseProgress;
-        progress = std::min(progress + a, ConstValue::MaxCourseProgress);
+        progress = std::min(SaturatingAdd(progress, a), ConstValue::MaxCourseProgress);
       } else {
         engine::Log::Warn("effect ", id, ": the role has no current course ", index + 1);
       }
       return Finish(role);
     }
-    case V::LunWenType: role.LunWenProgress += a; return Finish(role);
+    case V::LunWenType: role.LunWenProgress = SaturatingAdd(role.LunWenProgress, a); return Finish(role);
     case V::YiYuanType: role.PlayerYSatue = a; return Finish(role);
     case V::WihLoveEvent: SaveData(K::save_keyYueHuiNpcId, a); return Finish(role);
     case V::XingDongLiChange:
-      role.LingPai += a;
+      role.LingPai = SaturatingAdd(role.LingPai, a);
       SaveRole(role);
       return Send(UpdateLingPaiUI{});
     case V::CheckTianFuDaGongEffct:
@@ -252,24 +255,34 @@ void ToolsUtil::AddPropReward(int id, float value) {
     case V::CheckTianFuAttAnimalEffct: ApplyTalentBonus(role, a); return Finish(role);
     default: break;
   }
-  if (id >= V::CheckTianFuAttrShiYanSHiEffct && id <= V::CheckTianFuAttJieQiuEffct) {
+  if (V::TalentBonusIds.Contains(id)) {
     ApplyTalentBonus(role, a);
     return Finish(role);
   }
-  if (id >= V::HGDRenQi && id <= V::HGDZhuangTai) return ApplyRestaurant(id, a, value);
-  if (id >= V::JingShen && id <= V::DisTance) return ApplyTrip(id, a);
-  if (id >= V::ZhiSHiCB && id <= V::GaoXinQ) return ApplyInternship(id, a);
-  if (id >= 308 && id <= 317) return ApplyColleague(id, a);
-  if (id >= V::SXCunKuan && id <= V::SXShouKuanMa) return ApplyBankSales(id, a);
-  if (id > 1000 && id < 2000) return CheckHaoGanDu(id, a);
-  if (id > 2000 && id < 3000) return UpdateStatues(id, a);
+  if (V::RestaurantIds.Contains(id)) return ApplyRestaurant(id, a, value);
+  if (V::TripIds.Contains(id)) return ApplyTrip(id, a);
+  if (V::InternshipIds.Contains(id)) return ApplyInternship(id, a);
+  if (V::ColleagueIds.Contains(id)) return ApplyColleague(id, a);
+  if (V::BankSalesIds.Contains(id)) return ApplyBankSales(id, a);
+  if (V::AffectionIds.Contains(id)) return CheckHaoGanDu(id, a);
+  if (V::StatusIds.Contains(id)) return UpdateStatues(id, a);
   Finish(role);  // ids without a rule still save and tell the screens
+}
+
+engine::Status ToolsUtil::AddPropRewards(const std::vector<std::string>& cell) {
+  const engine::Result<std::vector<VariableElement>> entries = VariableElement::ParseEffectCell(cell);
+  if (!entries) {
+    engine::Log::Error(entries.error(), "; nothing of it is applied");
+    return entries.status();
+  }
+  for (const VariableElement& entry : *entries) AddPropReward(entry.id, entry.amount);
+  return engine::Status::Ok();
 }
 
 void ToolsUtil::CheckHaoGanDu(int id, int amount) {
   auto affection = LoadDataOr<std::map<int, int>>(K::save_keyHaoGanDuNpc, {});
-  if (id > 1000 && id < 2000) {
-    const int character = id % 1000;
+  if (V::AffectionIds.Contains(id)) {
+    const int character = id - V::AffectionBase;
     const NpcData* npc = GetNpcDataById(character);
     if (!npc) {
       engine::Log::Error("affection effect ", id, ": character ", character, " has no row; entry skipped");
@@ -277,7 +290,7 @@ void ToolsUtil::CheckHaoGanDu(int id, int amount) {
     }
     const RoleInfo role = LoadRole();
     int& value = affection[character];
-    value = std::clamp(value + ScaledAffection(role, *npc, amount), 0, ConstValue::MaxPlayerHaoGanDu);
+    value = std::clamp(SaturatingAdd(value, ScaledAffection(role, *npc, amount)), 0, ConstValue::MaxPlayerHaoGanDu);
   }
   SaveData(K::save_keyHaoGanDuNpc, affection);
   UpdateFriendList(affection);
@@ -285,14 +298,16 @@ void ToolsUtil::CheckHaoGanDu(int id, int amount) {
 
 void ToolsUtil::AddAllHaoGanDu(int amount, bool, int) {
   auto affection = LoadDataOr<std::map<int, int>>(K::save_keyHaoGanDuNpc, {});
-  for (auto& entry : affection) entry.second = std::clamp(entry.second + amount, 0, ConstValue::MaxPlayerHaoGanDu);
+  for (auto& entry : affection)
+    entry.second = std::clamp(SaturatingAdd(entry.second, amount), 0, ConstValue::MaxPlayerHaoGanDu);
   SaveData(K::save_keyHaoGanDuNpc, affection);
   UpdateFriendList(affection);
 }
 
 void ToolsUtil::UpdateStatues(int id, int turns) {
   auto statuses = LoadDataOr<std::map<int, int>>(K::save_keyPlayerStatues, {});
-  statuses[id % 2000] += turns;
+  int& left = statuses[id % V::StatusBase];
+  left = SaturatingAdd(left, turns);
   // Milder statuses fold into their stronger form when both are present.
   static const std::pair<int, int> kMerges[] = {{StatuesType::DongLiBuZu, StatuesType::YanXue},
                                                 {StatuesType::DianMIng, StatuesType::ZhuShi},
@@ -302,7 +317,7 @@ void ToolsUtil::UpdateStatues(int id, int turns) {
     auto a = statuses.find(first);
     auto b = statuses.find(second);
     if (a == statuses.end() || b == statuses.end()) continue;
-    b->second += a->second;
+    b->second = SaturatingAdd(b->second, a->second);
     statuses.erase(a);
   }
   SaveData(K::save_keyPlayerStatues, statuses);

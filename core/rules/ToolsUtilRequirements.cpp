@@ -7,6 +7,7 @@
 #include "campus/summer/SummerRecords.h"
 #include "core/state/ConstVaible.h"
 #include "core/state/FileSaveConstKey.h"
+#include "core/rules/Saturating.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/rules/VariableElement.h"
 #include "engine/base/Log.h"
@@ -47,33 +48,35 @@ bool HasCourseId(const RoleInfo& role, int v) {
 
 int MeetingPerformance(const RoleInfo& role) {
   const LiHuiData d = SavedRecord<LiHuiData>(K::save_keySummerLiHuiData);
+  // Turns 70 to 72 count one kind of sale twice.
+  const std::int64_t plain = std::int64_t{d.CunKuan} + d.XinYongKa + d.ETC + d.ShouKuanMa;
   switch (role.CurrentTurn) {
-    case 69: return d.CunKuan + d.XinYongKa + d.ETC + d.ShouKuanMa;
-    case 70: return d.CunKuan + 2 * d.XinYongKa + d.ETC + d.ShouKuanMa;
-    case 71: return 2 * d.CunKuan + d.XinYongKa + d.ETC + d.ShouKuanMa;
-    case 72: return d.CunKuan + d.XinYongKa + 2 * d.ETC + d.ShouKuanMa;
+    case 69: return ClampToInt(plain);
+    case 70: return ClampToInt(plain + d.XinYongKa);
+    case 71: return ClampToInt(plain + d.CunKuan);
+    case 72: return ClampToInt(plain + d.ETC);
     default: return 0;
   }
 }
 
 int TotalPerformance() {
   const auto map = ToolsUtil::LoadDataOr<std::map<int, int>>(K::save_keySummerTotalYeJI, {});
-  int sum = 0;
+  std::int64_t sum = 0;
   for (int meeting = 1; meeting <= 4; ++meeting) {
     auto it = map.find(meeting);
     if (it != map.end()) sum += it->second;
   }
-  return sum;
+  return ClampToInt(sum);
 }
 
 // Grades the chosen thesis and stores the grade; fails when no thesis is chosen.
 bool ThesisGradeIs(int v) {
   if (!ToolsUtil::IsExist(K::save_keyLunWenTitleData)) return false;
   const LunWenData thesis = ToolsUtil::LoadData<LunWenData>(K::save_keyLunWenTitleData);
-  const int achieved = ToolsUtil::LoadDataOr<int>(K::save_keyLunChongYingPro, 0) +
-                       ToolsUtil::LoadDataOr<int>(K::save_keyLunWanShanPro, 0) +
-                       ToolsUtil::LoadDataOr<int>(K::save_keyLunXinFuPro, 0);
-  const int target = thesis.lunDianPoint + thesis.lunJuPoint + thesis.lunZhengPoint;
+  const int achieved = ClampToInt(std::int64_t{ToolsUtil::LoadDataOr<int>(K::save_keyLunChongYingPro, 0)} +
+                                  ToolsUtil::LoadDataOr<int>(K::save_keyLunWanShanPro, 0) +
+                                  ToolsUtil::LoadDataOr<int>(K::save_keyLunXinFuPro, 0));
+  const int target = ClampToInt(std::int64_t{thesis.lunDianPoint} + thesis.lunJuPoint + thesis.lunZhengPoint);
   int grade = 2;
   if (achieved > target) {
     const SettingData* limit = ToolsUtil::GetSettingDataById(35);
@@ -111,7 +114,7 @@ std::optional<bool> CommonRule(int id, int v, const RoleInfo& role) {
     case V::ConiterXueYuan: return role.XueYuanId == v;
     default: break;
   }
-  if (id > 1000 && id < 2000) return ToolsUtil::GetHaoGanVal(id - 1000) >= v;
+  if (V::AffectionIds.Contains(id)) return ToolsUtil::GetHaoGanVal(id - V::AffectionBase) >= v;
   return std::nullopt;
 }
 
@@ -145,13 +148,13 @@ bool FullRule(int id, int v, const RoleInfo& role) {
     case V::TotalYeJi: return TotalPerformance() >= v;
     default: break;
   }
-  if (id >= V::HGDRenQi && id <= V::HGDZhuangTai) {
+  if (V::RestaurantIds.Contains(id)) {
     const auto d = SavedRecord<HuoGuoDianData>(K::save_keySumerrHuoGuoDian);
     if (id == V::HGDPinJIa) return d.PingJia >= static_cast<float>(v);
     const int fields[] = {d.RenQi, d.RenJun, d.ZiJin, d.GuiMo, 0, d.FuWuYuan, d.DaChu, d.ZongFen, d.ZhuangTai};
     return fields[id - V::HGDRenQi] >= v;
   }
-  if (id >= V::JingShen && id <= V::DisTance) {
+  if (V::TripIds.Contains(id)) {
     const auto d = SavedRecord<SummerLVData>(K::save_keySumerrLvYou);
     if (id == V::TTStatue) return d.TDStaue == v;
     const int fields[] = {d.JingShen, d.KouKe, d.JiE, d.Food, d.Water, d.Tools, d.KangSS, d.Fires, 0, d.TieChan, d.Distances};
@@ -159,46 +162,65 @@ bool FullRule(int id, int v, const RoleInfo& role) {
   }
   if (id == V::ZhiSHiCB) return SavedRecord<ShiXiData>(K::save_keySumerrShiXi).ZhiShi >= v;
   if (id == V::JiaoJINL) return SavedRecord<ShiXiData>(K::save_keySumerrShiXi).JiaoJi >= v;
-  if (id >= 308 && id <= 317) return ToolsUtil::GetYouHaoDu(id) >= v;
+  if (V::ColleagueIds.Contains(id)) return ToolsUtil::GetYouHaoDu(id) >= v;
   return true;  // ids without a rule hold
 }
 
 bool EndRule(int id, int v, const RoleInfo& role) { return CommonRule(id, v, role).value_or(true); }
 
 template <class Rule>
-bool Evaluate(const std::vector<std::string>& cell, Rule rule) {
+engine::Result<bool> Evaluate(const std::vector<std::string>& cell, Rule rule) {
   const RoleInfo role = ToolsUtil::LoadRole();
   for (const std::string& text : cell) {
-    const std::optional<VariableElement> element = VariableElement::ParseRequirement(text);
+    const engine::Result<VariableElement> element = VariableElement::ParseRequirement(text);
     if (!element) {
-      engine::Log::Error("requirement \"", text, "\" is not of the form label_id:label_value; it fails");
-      return false;
+      engine::Status error = VariableElement::RequirementCellError(cell, element.status());
+      engine::Log::Error(error.message());
+      return error;
     }
     if (!rule(element->id, element->value, role)) return false;
   }
   return true;
 }
 
-bool IsEmptyCell(const std::vector<std::string>& cell) { return cell.empty() || cell.front().empty(); }
-
-}  // namespace
-
-bool ToolsUtil::isMatchVal(const std::vector<std::string>& cell) { return Evaluate(cell, FullRule); }
-
-bool ToolsUtil::isEndMatchVal(const std::vector<std::string>& cell) { return Evaluate(cell, EndRule); }
-
-std::vector<EventCommonData> ToolsUtil::CheckVarible(const std::vector<EventCommonData>& rows) {
-  std::vector<EventCommonData> kept;
-  for (const EventCommonData& row : rows)
-    if (IsEmptyCell(row.requiredVariables) || isMatchVal(row.requiredVariables)) kept.push_back(row);
+template <class Row>
+engine::Result<std::vector<Row>> Filter(const std::vector<Row>& rows,
+                                        engine::Result<bool> (*match)(const std::vector<std::string>&)) {
+  std::vector<Row> kept;
+  for (const Row& row : rows) {
+    if (VariableElement::IsEmptyCell(row.requiredVariables)) {
+      kept.push_back(row);
+      continue;
+    }
+    const engine::Result<bool> holds = match(row.requiredVariables);
+    if (!holds) return holds.status();
+    if (*holds) kept.push_back(row);
+  }
   return kept;
 }
 
-std::vector<EventEndAllData> ToolsUtil::CheckEndVarible(const std::vector<EventEndAllData>& rows) {
-  std::vector<EventEndAllData> kept;
-  for (const EventEndAllData& row : rows)
-    if (IsEmptyCell(row.requiredVariables) || isEndMatchVal(row.requiredVariables)) kept.push_back(row);
-  return kept;
+}  // namespace
+
+engine::Result<bool> ToolsUtil::MatchVal(const std::vector<std::string>& cell) { return Evaluate(cell, FullRule); }
+
+engine::Result<bool> ToolsUtil::EndMatchVal(const std::vector<std::string>& cell) { return Evaluate(cell, EndRule); }
+
+bool ToolsUtil::isMatchVal(const std::vector<std::string>& cell) {
+  const engine::Result<bool> holds = MatchVal(cell);
+  return holds.ok() && *holds;
+}
+
+bool ToolsUtil::isEndMatchVal(const std::vector<std::string>& cell) {
+  const engine::Result<bool> holds = EndMatchVal(cell);
+  return holds.ok() && *holds;
+}
+
+engine::Result<std::vector<EventCommonData>> ToolsUtil::CheckVarible(const std::vector<EventCommonData>& rows) {
+  return Filter(rows, &MatchVal);
+}
+
+engine::Result<std::vector<EventEndAllData>> ToolsUtil::CheckEndVarible(const std::vector<EventEndAllData>& rows) {
+  return Filter(rows, &EndMatchVal);
 }
 
 }  // namespace Veltric

@@ -1,9 +1,8 @@
 #include "core/rules/VariableElement.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include <optional>
 
+#include "core/rules/Saturating.h"
 #include "core/tables/CellNumbers.h"
 
 namespace Veltric {
@@ -15,6 +14,18 @@ struct Halves {
   std::string_view value;
 };
 
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string CellText(const std::vector<std::string>& cell) {
+  std::string text;
+  for (size_t i = 0; i < cell.size(); ++i) text += (i ? "|" : "") + cell[i];
+  return Quoted(text);
+}
+
+engine::Status FormatError(std::string message) {
+  return engine::Status::Fail(engine::ErrorCode::Format, std::move(message));
+}
+
 // The number after the first underscore, up to a second one.
 std::optional<std::string_view> NumberPart(std::string_view half) {
   const size_t bar = half.find('_');
@@ -25,42 +36,75 @@ std::optional<std::string_view> NumberPart(std::string_view half) {
   return rest;
 }
 
-std::optional<Halves> Split(std::string_view text) {
+engine::Result<Halves> Split(std::string_view text) {
   const size_t colon = text.find(':');
-  if (colon == std::string_view::npos) return std::nullopt;
-  std::string_view value = text.substr(colon + 1);
-  const size_t next = value.find(':');
-  if (next != std::string_view::npos) value = value.substr(0, next);
-  const std::optional<std::string_view> id = NumberPart(text.substr(0, colon));
-  const std::optional<std::string_view> v = NumberPart(value);
-  if (!id || !v) return std::nullopt;
-  return Halves{*id, *v};
+  std::optional<std::string_view> id;
+  std::optional<std::string_view> value;
+  if (colon != std::string_view::npos) {
+    std::string_view rest = text.substr(colon + 1);
+    rest = rest.substr(0, rest.find(':'));
+    id = NumberPart(text.substr(0, colon));
+    value = NumberPart(rest);
+  }
+  if (!id || !value) return FormatError(Quoted(text) + " 不是 标签_编号:标签_数值 的形式");
+  return Halves{*id, *value};
+}
+
+engine::Result<int> Id(std::string_view text, const Halves& halves) {
+  const std::optional<int> id = ParseCellInt(halves.id);
+  if (!id) return FormatError(Quoted(text) + " 的编号 " + Quoted(halves.id) + " 不是整数");
+  return *id;
 }
 
 }  // namespace
 
-std::optional<VariableElement> VariableElement::ParseRequirement(std::string_view text) {
-  const std::optional<Halves> halves = Split(text);
-  if (!halves) return std::nullopt;
-  const std::optional<int> id = ParseCellInt(halves->id);
+engine::Result<VariableElement> VariableElement::ParseRequirement(std::string_view text) {
+  const engine::Result<Halves> halves = Split(text);
+  if (!halves) return halves.status();
+  const engine::Result<int> id = Id(text, *halves);
+  if (!id) return id.status();
   const std::optional<int> value = ParseCellInt(halves->value);
-  if (!id || !value) return std::nullopt;
+  if (!value) return FormatError(Quoted(text) + " 的数值 " + Quoted(halves->value) + " 不是整数");
   return VariableElement{*id, *value, static_cast<float>(*value)};
 }
 
-std::optional<VariableElement> VariableElement::ParseEffect(std::string_view text) {
-  const std::optional<Halves> halves = Split(text);
-  if (!halves) return std::nullopt;
-  const std::optional<int> id = ParseCellInt(halves->id);
+engine::Result<VariableElement> VariableElement::ParseEffect(std::string_view text) {
+  const engine::Result<Halves> halves = Split(text);
+  if (!halves) return halves.status();
+  const engine::Result<int> id = Id(text, *halves);
+  if (!id) return id.status();
   const std::optional<float> amount = ParseCellFloat(halves->value);
-  if (!id || !amount) return std::nullopt;
+  if (!amount) return FormatError(Quoted(text) + " 的数值 " + Quoted(halves->value) + " 不是数字");
   return VariableElement{*id, WholeAmount(*amount), *amount};
 }
 
-int VariableElement::WholeAmount(float value) {
-  if (std::isnan(value)) return 0;
-  const double clamped = std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-  return static_cast<int>(clamped);
+int VariableElement::WholeAmount(float value) { return ClampToInt(double{value}); }
+
+bool VariableElement::IsEmptyCell(const std::vector<std::string>& cell) { return cell.empty() || cell.front().empty(); }
+
+engine::Status VariableElement::CheckRequirementCell(const std::vector<std::string>& cell) {
+  if (IsEmptyCell(cell)) return engine::Status::Ok();
+  for (const std::string& text : cell) {
+    const engine::Result<VariableElement> element = ParseRequirement(text);
+    if (!element) return RequirementCellError(cell, element.status());
+  }
+  return engine::Status::Ok();
+}
+
+engine::Status VariableElement::RequirementCellError(const std::vector<std::string>& cell,
+                                                     const engine::Status& element) {
+  return FormatError("条件 " + CellText(cell) + "：" + element.message());
+}
+
+engine::Result<std::vector<VariableElement>> VariableElement::ParseEffectCell(const std::vector<std::string>& cell) {
+  std::vector<VariableElement> entries;
+  if (IsEmptyCell(cell)) return entries;
+  for (const std::string& text : cell) {
+    engine::Result<VariableElement> entry = ParseEffect(text);
+    if (!entry) return FormatError("效果 " + CellText(cell) + "：" + entry.error());
+    entries.push_back(*entry);
+  }
+  return entries;
 }
 
 }  // namespace Veltric

@@ -2,8 +2,15 @@
 
 namespace Veltric {
 
+// An inclusive range of variable ids.
+struct IdRange {
+  int first;
+  int last;
+  constexpr bool Contains(int id) const { return id >= first && id <= last; }
+};
+
 // Variable ids of requirement strings, effect entries and dialogue commands. 40 is unused;
-// effect ids 308-317, 1001-1999 and 2001-2999 deliberately have no name here.
+// the ids of the three unnamed ranges at the end are colleagues, characters and statuses.
 struct ConstVaible {
   static constexpr int PlayerZM = 1;
   static constexpr int HaveTianFu = 2;
@@ -89,6 +96,21 @@ struct ConstVaible {
   static constexpr int CurrentTurnYeJi = 323;
   static constexpr int TotalYeJi = 324;
   static constexpr int ConiterXueYuan = 402;
+
+  // Families of named ids that share one rule.
+  static constexpr IdRange TalentBonusIds{CheckTianFuAttrShiYanSHiEffct, CheckTianFuAttJieQiuEffct};
+  static constexpr IdRange RestaurantIds{HGDRenQi, HGDZhuangTai};
+  static constexpr IdRange TripIds{JingShen, DisTance};
+  static constexpr IdRange InternshipIds{ZhiSHiCB, GaoXinQ};
+  static constexpr IdRange BankSalesIds{SXCunKuan, SXShouKuanMa};
+
+  // Ids without a name each. A colleague's id is its goodwill id; a character's affection id is
+  // AffectionBase + the character; a status id is StatusBase + the status.
+  static constexpr IdRange ColleagueIds{308, 317};
+  static constexpr int AffectionBase = 1000;
+  static constexpr IdRange AffectionIds{AffectionBase + 1, AffectionBase + 999};
+  static constexpr int StatusBase = 2000;
+  static constexpr IdRange StatusIds{StatusBase + 1, StatusBase + 999};
 };
 
 }  // namespace Veltric

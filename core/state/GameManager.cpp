@@ -1,23 +1,9 @@
 #include "core/state/GameManager.h"
 
-#include <memory>
+#include "engine/app/App.h"
 
 namespace Veltric {
 
-namespace {
-
-std::unique_ptr<GameManager>& Slot() {
-  static std::unique_ptr<GameManager> instance;
-  return instance;
-}
-
-}  // namespace
-
-GameManager& GameManager::Instance() {
-  if (!Slot()) Slot() = std::make_unique<GameManager>();
-  return *Slot();
-}
-
-void GameManager::ResetInstance() { Slot() = std::make_unique<GameManager>(); }
+GameManager& GameManager::Instance() { return engine::App::Current().Service<GameManager>(); }
 
 }  // namespace Veltric

@@ -8,15 +8,15 @@
 #include "academics/lessons/PanelClassEndData.h"
 #include "core/tables/GameConfigLists.h"
 #include "core/state/RoleInfo.h"
+#include "engine/base/Service.h"
 
 namespace Veltric {
 
-// The running game's process-wide state: the configuration record lists (inherited), the slot
-// in play and what screens hand to each other. Never saved.
-class GameManager : public GameConfigLists {
+// The running game's state, a service of the App: the configuration record lists (inherited),
+// the slot in play and what screens hand to each other. Never saved.
+class GameManager : public GameConfigLists, public engine::AppService {
  public:
   static GameManager& Instance();
-  static void ResetInstance();  // tests: start again from a fresh object
 
   int CurrentRoleId = 0;  // slot 1 to 3; 0 = none
   int tempRoleId = 0;     // slot in which a new role is created

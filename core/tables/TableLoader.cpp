@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/rules/RuleCellValidator.h"
 #include "core/state/GameManager.h"
 #include "core/tables/StaticDataManager.h"
 #include "core/tables/TableRegistry.h"
@@ -32,6 +33,7 @@ TableLoadResult TableLoader::InItFile(const TextSource& source) {
   } catch (const TableLoadError& error) {
     return {false, error.what()};
   }
+  if (engine::Status cells = RuleCellValidator::Check(lists, store); !cells) return {false, cells.message()};
 
   StaticDataManager::Instance().dictData = std::move(store.dictData);
   static_cast<GameConfigLists&>(GameManager::Instance()) = std::move(lists);

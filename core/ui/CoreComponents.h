@@ -2,8 +2,8 @@
 
 namespace Veltric {
 
-// Makes the core's widgets and effects available to layouts by class name. Idempotent; the
-// pop-ups call it before their first layout, start-up before any screen.
+// Makes the core's widgets and effects available to layouts by class name. Idempotent; one step
+// of GameSetup::Prepare, before any layout is built.
 void RegisterCoreComponents();
 
 }  // namespace Veltric

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "core/ui/PanelConf.h"
 #include "core/ui/PanelAlertData.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Selectable.h"
@@ -11,6 +14,7 @@ namespace Veltric {
 // after the dialog has closed; closing it any other way runs none.
 class PanelAlert : public engine::Panel {
  public:
+  static constexpr std::string_view kLayout = PanelConf::PanelAlert;
   const PanelAlertData& data() const { return data_; }
 
  protected:

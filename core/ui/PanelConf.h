@@ -2,7 +2,8 @@
 
 namespace Veltric {
 
-// Layout path of every panel, named after its panel class (PanelPaiFace has none).
+// Layout path of every panel, named after its panel class (PanelPaiFace has none). A panel class
+// declares its layout from here once, as its kLayout, which PanelManager::Open reads.
 struct PanelConf {
   static constexpr const char* PanelRoleCreate = "Resources/UIPrefab/PanelRoleCreate";
   static constexpr const char* PanelSmallVideo = "Resources/UIPrefab/PanelSmallVideo";

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "core/ui/PanelConf.h"
 #include "core/ui/PanelGetAwardData.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Selectable.h"
@@ -8,6 +11,9 @@ namespace Veltric {
 
 // The award list: one row (icon at native size and name) per granted item id, closed by a tap.
 class PanelGetAward : public engine::Panel {
+ public:
+  static constexpr std::string_view kLayout = PanelConf::PanelGetAward;
+
  protected:
   void OnInit() override;
   void OnBeforeDestroy() override { ClearUIComponents(); }

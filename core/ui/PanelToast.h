@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "core/ui/PanelConf.h"
 #include "core/ui/PanelToastData.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Selectable.h"
@@ -12,6 +15,7 @@ namespace Veltric {
 // time, so it works while a paused mini-game holds the time scale at 0.
 class PanelToast : public engine::Panel {
  public:
+  static constexpr std::string_view kLayout = PanelConf::PanelToast;
   static constexpr float kStartX = -1500;
   static constexpr float kSlideTime = 0.5f;
   static constexpr float kTypeTime = 0.5f;

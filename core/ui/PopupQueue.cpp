@@ -1,15 +1,13 @@
 #include "core/ui/PopupQueue.h"
 
-#include "core/ui/CoreComponents.h"
 #include "core/ui/PanelAlert.h"
-#include "core/ui/PanelConf.h"
 #include "core/ui/PanelToast.h"
 #include "engine/base/Log.h"
 #include "engine/ui/PanelManager.h"
 
 namespace Veltric {
 
-PopupQueue::PopupQueue(engine::App& app) : app_(app) { RegisterCoreComponents(); }
+PopupQueue::PopupQueue(engine::App& app) : app_(app) {}
 
 void PopupQueue::ShowAlert(PanelAlertData data) {
   alerts_.push_back(std::move(data));
@@ -34,8 +32,8 @@ void PopupQueue::NextAlert() {
   while (!alerts_.empty() && !panels.IsOpen<PanelAlert>()) {
     PanelAlertData data = std::move(alerts_.front());
     alerts_.pop_front();
-    if (!panels.Open<PanelAlert>(std::move(data), engine::PanelManager::kPop, PanelConf::PanelAlert))
-      engine::Log::Error("dialog could not open: ", panels.lastError());
+    if (auto opened = panels.Open<PanelAlert>(std::move(data), engine::PanelManager::kPop); !opened)
+      engine::Log::Error("dialog could not open: ", opened.error());
   }
 }
 
@@ -44,8 +42,8 @@ void PopupQueue::NextToast() {
   while (!toasts_.empty() && !panels.IsOpen<PanelToast>()) {
     PanelToastData data = std::move(toasts_.front());
     toasts_.pop_front();
-    if (!panels.Open<PanelToast>(std::move(data), engine::PanelManager::kPop, PanelConf::PanelToast))
-      engine::Log::Error("toast could not open: ", panels.lastError());
+    if (auto opened = panels.Open<PanelToast>(std::move(data), engine::PanelManager::kPop); !opened)
+      engine::Log::Error("toast could not open: ", opened.error());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -48,12 +49,16 @@ class App {
   MonotonicClock& clock() { return *options_.clock; }
   WallClock& wallClock() { return *options_.wallClock; }
 
-  // A service of type T (constructed from App&) created on first use, destroyed after the scene.
+  // A service of type T created on first use, destroyed after the scene. T is constructed from
+  // App& when it can be (it fetches the services it depends on there, once, so they are created
+  // first and destroyed after it), otherwise default-constructed.
   template <class T>
   T& Service() {
     auto it = services_.find(typeid(T));
     if (it != services_.end()) return static_cast<T&>(*it->second);
-    auto owned = std::make_unique<T>(*this);
+    std::unique_ptr<T> owned;
+    if constexpr (std::is_constructible_v<T, App&>) owned = std::make_unique<T>(*this);
+    else owned = std::make_unique<T>();
     T& ref = *owned;
     services_.emplace(typeid(T), owned.get());
     serviceOrder_.push_back(std::move(owned));

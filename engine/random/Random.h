@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "engine/random/RandomSource.h"
 #include "engine/random/Uuid.h"
 
 namespace engine {
 
 // The game's one shared random source, seeded from the system at start; Seed makes a run
-// reproducible (tests, replays). Main thread only, like the rest of the game loop.
+// reproducible (tests, replays). Every draw of the game goes through here, so a test can
+// replace the source with Use. Main thread only, like the rest of the game loop.
 class Random {
  public:
   Random() = delete;
@@ -19,10 +21,14 @@ class Random {
   // A float in [0, 1], both ends included.
   static float Value();
 
+  // Seeds the shared seeded source (also while another source is in use).
   static void Seed(uint64_t seed);
+  // Draws come from source from now on, or from the shared seeded source again when it is
+  // null. Returns the source that was in use (null for the seeded one).
+  static RandomSource* Use(RandomSource* source);
 
   // A fresh version-4 id. Drawn from a separate system-seeded source, so ids stay unique
-  // across installs even when the shared source has been seeded to a fixed value.
+  // across installs even when the shared source has been seeded or replaced.
   static Uuid NewId();
 };
 

@@ -27,25 +27,17 @@ bool PanelManager::IsOpen(const std::string& path) const {
   return false;
 }
 
-GameObject* PanelManager::CreateLayout(const std::string& layer, const std::string& path) {
+Result<GameObject*> PanelManager::CreateLayout(const std::string& layer, const std::string& path) {
   GameObject* parent = app_.scene().Find(layer);
-  if (!parent) {
-    lastError_ = "no UI layer \"" + layer + "\" for layout \"" + path + "\"";
-    Log::Error(lastError_);
-    return nullptr;
-  }
+  if (!parent) return Status::Fail(ErrorCode::AbsentKey, "no UI layer \"" + layer + "\" for layout \"" + path + "\"");
   auto doc = app_.Service<AssetStore>().LoadJson(path);
-  if (!doc) {
-    lastError_ = "no layout \"" + path + "\"";
-    Log::Error(lastError_);
-    return nullptr;
-  }
+  if (!doc) return Status::Fail(ErrorCode::AbsentKey, "no layout \"" + path + "\"");
   GameObject* root = Layout::Instantiate(*doc, app_.scene(), parent, path);
-  if (!root) lastError_ = "layout \"" + path + "\" is not a tree";
+  if (!root) return Status::Fail(ErrorCode::Format, "layout \"" + path + "\" is not a tree");
   return root;
 }
 
-bool PanelManager::Init(Panel& panel, std::type_index type, std::any data, const std::string& path) {
+Status PanelManager::Init(Panel& panel, std::type_index type, std::any data, const std::string& path) {
   panel.openData_ = std::move(data);
   panel.layoutPath_ = path;
   panel.manager_ = this;
@@ -55,17 +47,16 @@ bool PanelManager::Init(Panel& panel, std::type_index type, std::any data, const
   try {
     panel.OnInit();
   } catch (const MissingWidgetError& e) {
-    lastError_ = e.what();
-    Log::Error(lastError_);
     if (ref) {
       std::erase_if(open_, [&](const OpenPanel& p) { return p.panel.get() == ref.get() || !p.panel; });
       ref->open_ = false;
       ref->gameObject()->SetActive(false);
       app_.scene().Destroy(ref->gameObject());
     }
-    return false;
+    return Status::Fail(ErrorCode::AbsentKey, e.what());
   }
-  return ref && ref->open_;
+  if (!ref || !ref->open_) return Status::Fail(ErrorCode::Refused, "panel \"" + path + "\" closed during its init");
+  return Status::Ok();
 }
 
 void PanelManager::Show(Panel& panel) {

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "engine/app/App.h"
-#include "engine/base/Log.h"
+#include "engine/base/Status.h"
 #include "engine/ui/Panel.h"
 
 namespace engine {
 
 // Opens panels from layout assets onto a layer of the canvas ("UIRoot/Common", "UIRoot/Pop").
+// A panel class names its layout once, as `static constexpr std::string_view kLayout`.
 // One panel per class; opening an open class only shows it again. Also the UI message channel:
 // numbered ids delivered at once to every subscriber whose panel is open.
 class PanelManager : public AppService {
@@ -22,18 +23,21 @@ class PanelManager : public AppService {
 
   explicit PanelManager(App& app);
 
-  // Runs the panel's OnInit before returning. Null when the layout is missing or a widget it
-  // binds is absent (the error names both; the half-built panel is removed).
+  // Opens the panel class T from its layout T::kLayout and runs its OnInit before returning.
+  // Fails when the layer or the layout is missing, or a widget the panel binds is absent (the
+  // message names the layout and the widget; the half-built panel is removed).
   template <class T>
-  T* Open(std::any data, const std::string& layer, const std::string& path) {
+  Result<T*> Open(std::any data, const std::string& layer) {
     if (Panel* open = FindOpen(typeid(T))) {
       Show(*open);
       return static_cast<T*>(open);
     }
-    GameObject* root = CreateLayout(layer, path);
-    if (!root) return nullptr;
-    T* panel = root->AddComponent<T>();
-    return Init(*panel, typeid(T), std::move(data), path) ? panel : nullptr;
+    const std::string path(T::kLayout);
+    Result<GameObject*> root = CreateLayout(layer, path);
+    if (!root) return root.status();
+    T* panel = (*root)->template AddComponent<T>();
+    if (Status init = Init(*panel, typeid(T), std::move(data), path); !init) return init;
+    return panel;
   }
 
   template <class T>
@@ -56,8 +60,6 @@ class PanelManager : public AppService {
   void Unsubscribe(int token);
   void SendUIMessage(int id);
 
-  const std::string& lastError() const { return lastError_; }
-
  private:
   struct OpenPanel {
     std::type_index type;
@@ -73,12 +75,11 @@ class PanelManager : public AppService {
   std::vector<OpenPanel> open_;
   std::vector<Subscription> subs_;
   int nextToken_ = 0;
-  std::string lastError_;
 
   static Panel* Alive(const OpenPanel& p);
   Panel* FindOpen(std::type_index type) const;
-  GameObject* CreateLayout(const std::string& layer, const std::string& path);
-  bool Init(Panel& panel, std::type_index type, std::any data, const std::string& path);
+  Result<GameObject*> CreateLayout(const std::string& layer, const std::string& path);
+  Status Init(Panel& panel, std::type_index type, std::any data, const std::string& path);
   void Show(Panel& panel);
   bool Live(const Subscription& s) const;
 };

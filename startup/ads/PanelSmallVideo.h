@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <string>
 
 #include "engine/ui/Panel.h"
@@ -19,7 +21,7 @@ struct PanelSmallVideoData {
 // The watch-video offer: watch asks for the video and closes; close or the mask grant nothing.
 class PanelSmallVideo : public engine::Panel {
  public:
-  static constexpr const char* kLayout = "Resources/UIPrefab/PanelSmallVideo";
+  static constexpr std::string_view kLayout = "Resources/UIPrefab/PanelSmallVideo";
 
  protected:
   void OnInit() override;

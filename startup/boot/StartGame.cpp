@@ -1,12 +1,11 @@
 #include "startup/boot/StartGame.h"
 
+#include "core/GameSetup.h"
 #include "core/rules/TimeUtilTool.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
-#include "core/tables/TableLoader.h"
 #include "core/ui/CamerShake.h"
-#include "core/ui/CoreComponents.h"
 #include "core/ui/ObjectPoolManager.h"
 #include "engine/app/ScreenSleep.h"
 #include "engine/assets/AssetStore.h"
@@ -54,7 +53,7 @@ void ConfigureStandIns(engine::App& app, const GameSettings& settings) {
 }  // namespace
 
 StartGame* StartGame::Boot(engine::App& app) {
-  RegisterCoreComponents();
+  GameSetup::Prepare(app);
   RegisterStartupComponents();
   GameSettings& settings = app.Service<GameSettings>();
   engine::Status loaded = settings.loaded() ? engine::Status::Ok() : settings.Load();
@@ -114,23 +113,19 @@ void StartGame::InitAppConfig() {
 }
 
 bool StartGame::InItFile() {
-  auto& assets = engine::App::Current().Service<engine::AssetStore>();
-  TableLoadResult result = TableLoader::InItFile([&assets](const std::string& path) -> std::optional<std::string> {
-    auto text = assets.LoadText(path);
-    if (!text) return std::nullopt;
-    return *text;
-  });
-  if (result.ok) return true;
-  engine::Log::Error("start-up: tables: ", result.message);
-  ShowFatal("配置表读取失败: " + result.message);
+  engine::Status loaded = GameSetup::LoadTables(engine::App::Current());
+  if (loaded) return true;
+  engine::Log::Error("start-up: tables: ", loaded.message());
+  ShowFatal("配置表读取失败: " + loaded.message());
   return false;
 }
 
 void StartGame::AfterStoreLogin() {
   bool agreed = ToolsUtil::LoadCommonOr<bool>(K::save_keyAgreeXieYi, false);
   if (agreed) return CheckRealName();
-  engine::App::Current().Service<engine::PanelManager>().Open<PanelXieYi>(PanelXieYiData{}, engine::PanelManager::kCommon,
-                                                                          PanelXieYi::kLayout);
+  auto opened = engine::App::Current().Service<engine::PanelManager>().Open<PanelXieYi>(PanelXieYiData{},
+                                                                                       engine::PanelManager::kCommon);
+  if (!opened) ShowFatal(opened.error());
 }
 
 void StartGame::CheckRealName() { HttpManager::Instance().DoHttpRequestGetUserLogin(); }
@@ -142,8 +137,9 @@ void StartGame::EnterGame() {
   VideoManager::Instance().initSDK();
   if (ToolsUtil::Store().KeyExists(K::save_keyFirst)) return ScreenRoutes::Get().OpenTitle();
   GameManager::Instance().tempRoleId = 1;
-  engine::App::Current().Service<engine::PanelManager>().Open<PanelManHua>(PanelManHuaData{}, engine::PanelManager::kCommon,
-                                                                           PanelManHua::kLayout);
+  auto opened = engine::App::Current().Service<engine::PanelManager>().Open<PanelManHua>(PanelManHuaData{},
+                                                                                        engine::PanelManager::kCommon);
+  if (!opened) engine::Log::Error("start-up: the opening comic: ", opened.error());
 }
 
 void StartGame::ShowFatal(const std::string& message) {
@@ -167,7 +163,7 @@ void StartGame::OnEventEnterGame(const EventEnterGame&) { EnterGame(); }
 
 void StartGame::OnEventRealNameHttp(const EventRealNameHttp& e) {
   if (!e.bCanEnterGame) return ShowFatal("enter game error");
-  engine::App::Current().Service<engine::PanelManager>().CloseByPath(PanelRealName::kLayout);
+  engine::App::Current().Service<engine::PanelManager>().CloseByPath(std::string(PanelRealName::kLayout));
   EnterGame();
 }
 

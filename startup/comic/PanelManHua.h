@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <string>
 
 #include "engine/skeleton/Animator.h"
@@ -15,7 +17,7 @@ struct PanelManHuaData {};
 // fourth tap opens role creation. The slot of the new role is already in GameManager.tempRoleId.
 class PanelManHua : public engine::Panel {
  public:
-  static constexpr const char* kLayout = "Resources/UIPrefab/PanelManHua";
+  static constexpr std::string_view kLayout = "Resources/UIPrefab/PanelManHua";
   static constexpr const char* kAtlas = "ManHua";
   static constexpr int kPages = 4;
 

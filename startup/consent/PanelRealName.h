@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/ui/InputField.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Selectable.h"
@@ -11,7 +13,7 @@ struct PanelRealNameData {};
 // The identity-card form. No road of the game opens it; its answer reaches the boot object.
 class PanelRealName : public engine::Panel {
  public:
-  static constexpr const char* kLayout = "Resources/UIPrefab/PanelRealName";
+  static constexpr std::string_view kLayout = "Resources/UIPrefab/PanelRealName";
 
  protected:
   void OnInit() override;

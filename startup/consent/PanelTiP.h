@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/ui/Panel.h"
 #include "engine/ui/Selectable.h"
 
@@ -10,7 +12,7 @@ struct PanelTiPData {};
 // The age-rating notice; everything but its close button is in the layout.
 class PanelTiP : public engine::Panel {
  public:
-  static constexpr const char* kLayout = "Resources/UIPrefab/PanelTiP";
+  static constexpr std::string_view kLayout = "Resources/UIPrefab/PanelTiP";
 
  protected:
   void OnInit() override;

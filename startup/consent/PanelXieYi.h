@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <string>
 
 #include "engine/ui/Panel.h"
@@ -13,7 +15,7 @@ struct PanelXieYiData {};
 // flag and lets the road log in; closing quits. Its links open the consent pages in the browser.
 class PanelXieYi : public engine::Panel {
  public:
-  static constexpr const char* kLayout = "Resources/UIPrefab/PanelXieYi";
+  static constexpr std::string_view kLayout = "Resources/UIPrefab/PanelXieYi";
   static constexpr const char* kSdkListPage = "/sdk_list.html";
   static constexpr const char* kProtocolPage = "/protocol.html";
   static constexpr const char* kPrivacyPage = "/privacy.html";

@@ -11,7 +11,7 @@
 #include "core/ui/PanelAlert.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrivateSettingsFile.h"
-#include "engine/testing/Harness.h"
+#include "tests/core/GameHarness.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/PanelManager.h"
 #include "sdk/store/LocalStorePlatform.h"
@@ -55,20 +55,18 @@ struct LocalServer {
 
 // One start of the game, headless, on a data folder that outlives it.
 struct GameRun {
-  engine::testing::Harness h;
+  Veltric::testing::GameHarness h;
   engine::testing::UiDriver ui{h};
   std::vector<std::string> screens;  // the hand-overs after the road
 
   GameRun(const std::string& dataDir, const std::string& serverUrl)
       : h(engine::testing::HarnessOptions{.startUtcMs = RealNowMs(), .dataDir = dataDir}) {
-    GameManager::ResetInstance();
     EXPECT_TRUE(h.app().Service<GameSettings>().OverrideServer(serverUrl));
     auto& routes = h.app().Service<ScreenRoutes>();
     routes.openTitle = [this] { screens.push_back("title"); };
     routes.openRoleCreate = [this] { screens.push_back("roleCreate"); };
     StartGame::Boot(h.app());
   }
-  ~GameRun() { GameManager::ResetInstance(); }
 
   engine::PanelManager& panels() { return h.app().Service<engine::PanelManager>(); }
   sdk::LocalStorePlatform& store() { return dynamic_cast<sdk::LocalStorePlatform&>(h.app().Service<sdk::Store>().platform()); }

@@ -43,14 +43,26 @@ TEST_F(BonusesTest, ItemBonusClampsOnlyStudyAttributes) {
   EXPECT_EQ(Role().KnowLedge, 500);  // the take-back after the cap is kept as the rules have it
 }
 
-TEST_F(BonusesTest, BrokenEffectPairsStopWithoutCrashing) {
-  const BagConfigData& shortList = AddItem("32,坏,,x,1,13|7,5,0,0,0,0,0");
-  ToolsUtil::CheckItemAddProp(shortList, false);
-  EXPECT_EQ(Role().Emotion, 5);  // the pair before the broken one applies
-  EXPECT_EQ(Role().Motivation, 0);
-  const BagConfigData& none = AddItem("33,空,,x,1,,,0,0,0,0,0");
-  ToolsUtil::CheckItemAddProp(none, false);
-  EXPECT_EQ(roleChanges, 1);
+TEST_F(BonusesTest, BrokenEffectPairsAreFormatErrorsThatApplyNothing) {
+  struct Case {
+    const char* name;
+    const char* row;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"fewer amounts than ids", "32,坏,,x,1,13|7,5,0,0,0,0,0", "物品 32 的第 2 对属性没有数值"},
+      {"amount not whole", "33,坏,,x,1,13|7,5|2.5,0,0,0,0,0", "物品 33 的第 2 对属性数值 \"2.5\" 不是整数"},
+      {"id not a number", "34,坏,,x,1,13|x,5|5,0,0,0,0,0", "物品 34 的第 2 对属性编号 \"x\" 不是整数"},
+  };
+  for (const Case& c : cases) {
+    const engine::Status status = ToolsUtil::ItemAddProp(AddItem(c.row), false);
+    EXPECT_EQ(status.code(), engine::ErrorCode::Format) << c.name;
+    EXPECT_EQ(status.message(), c.message) << c.name;
+    EXPECT_EQ(Role().Emotion, 0) << c.name << ": the good pair before it is not applied either";
+  }
+  const BagConfigData& none = AddItem("35,空,,x,1,,,0,0,0,0,0");
+  EXPECT_TRUE(ToolsUtil::ItemAddProp(none, false));
+  EXPECT_EQ(roleChanges, 0);
 }
 
 TEST_F(BonusesTest, TalentStartBonuses) {

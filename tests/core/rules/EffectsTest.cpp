@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "campus/daily/DayTaskManager.h"
+#include "campus/perks/ShuChongConfig.h"
 #include "campus/summer/SummerRecords.h"
 #include "core/state/DayTaskType.h"
+#include "core/state/ShuChongType.h"
 #include "core/state/StatuesType.h"
 #include "tests/core/rules/RulesFixture.h"
 
@@ -152,6 +157,105 @@ TEST_F(EffectsTest, StatusesAddAndMerge) {
   EXPECT_EQ(ToolsUtil::LoadData<IntMap>(K::save_keyPlayerStatues), (IntMap{{3, -1}, {5, 1}, {9, 5}}));
   EXPECT_TRUE(ToolsUtil::bContainerStue(3));
   EXPECT_EQ(stateChanges, 3);
+}
+
+TEST_F(EffectsTest, AnEffectCellAppliesAllItsEntriesOrNone) {
+  EXPECT_TRUE(ToolsUtil::AddPropRewards({"a_7:b_20", "a_104:b_0.5", "a_7:b_5"}));
+  EXPECT_EQ(Role().Motivation, 25);
+  EXPECT_FLOAT_EQ(ToolsUtil::LoadData<HuoGuoDianData>(K::save_keySumerrHuoGuoDian).PingJia, 0.5f);
+  EXPECT_TRUE(ToolsUtil::AddPropRewards({""}));
+
+  const int messages = roleChanges;
+  const engine::Status broken = ToolsUtil::AddPropRewards({"a_7:b_20", "a_7:b_x"});
+  EXPECT_EQ(broken.code(), engine::ErrorCode::Format);
+  EXPECT_EQ(broken.message(), "效果 \"a_7:b_20|a_7:b_x\"：\"a_7:b_x\" 的数值 \"x\" 不是数字");
+  EXPECT_EQ(Role().Motivation, 25);  // not half: the good first entry is not applied
+  EXPECT_EQ(roleChanges, messages);
+}
+
+// Saved and configured values at the ends of int: every sum stops at the end instead of wrapping.
+TEST_F(EffectsTest, ExtremeValuesSaturateInsteadOfWrapping) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr std::int64_t kMaxCoins = std::numeric_limits<std::int64_t>::max();
+  using Step = std::function<void()>;
+  using Read = std::function<std::int64_t()>;
+  auto role = [this](std::function<void(RoleInfo&)> edit) { return [this, edit] { EditRole(edit); }; };
+  auto field = [this](int RoleInfo::*member) { return [this, member]() -> std::int64_t { return Role().*member; }; };
+  auto coins = [this]() -> std::int64_t { return Role().Coins; };
+  auto saved = [](const char* key, IntMap map) { return [key, map] { ToolsUtil::SaveData(key, map); }; };
+  auto entry = [](const char* key, int id) {
+    return [key, id]() -> std::int64_t { return ToolsUtil::LoadData<IntMap>(key).at(id); };
+  };
+  struct Case {
+    const char* name;
+    Step setup;
+    Step act;
+    Read read;
+    std::int64_t expected;
+  };
+  const std::vector<Case> cases = {
+      {"motivation at max, then clamped", role([](RoleInfo& r) { r.Motivation = kMax; }),
+       [] { ToolsUtil::AddPropReward(7, 10); }, field(&RoleInfo::Motivation), 100},
+      {"image at max", role([](RoleInfo& r) { r.XingXiangVal = kMax; }), [] { ToolsUtil::AddPropReward(10, 5); },
+       field(&RoleInfo::XingXiangVal), kMax},
+      {"fame at min", role([](RoleInfo& r) { r.MingWangVal = kMin; }), [] { ToolsUtil::AddPropReward(12, -5); },
+       field(&RoleInfo::MingWangVal), kMin},
+      {"study at max, then capped", role([](RoleInfo& r) { r.Emotion = kMax; }), [] { ToolsUtil::AddPropReward(13, 10); },
+       field(&RoleInfo::Emotion), 1000},
+      {"whole study amount of 2^31 - 1", [] {}, [] { ToolsUtil::AddPropReward(14, 3e9f); }, field(&RoleInfo::Expression), 1000},
+      {"action points at max", role([](RoleInfo& r) { r.LingPai = kMax; }), [] { ToolsUtil::AddPropReward(36, 1); },
+       field(&RoleInfo::LingPai), kMax},
+      {"coins at the 64-bit max", role([](RoleInfo& r) { r.Coins = kMaxCoins; }), [] { ToolsUtil::AddPropReward(6, 100); },
+       coins, kMaxCoins},
+      {"job wage of a huge talent value", role([](RoleInfo& r) { r.TeZiList = {40}; }),
+       [] { ToolsUtil::AddPropReward(39, 100); }, coins, kMax},
+      {"talent bonus of a huge talent value", role([](RoleInfo& r) { r.TeZiList = {87}; r.Memorization = 5; }),
+       [] { ToolsUtil::AddPropReward(44, 1087); }, field(&RoleInfo::Memorization), kMax},
+      {"affection at max, then clamped", saved(K::save_keyHaoGanDuNpc, {{5, kMax}}),
+       [] { ToolsUtil::AddPropReward(1005, 10); }, entry(K::save_keyHaoGanDuNpc, 5), 100},
+      {"all affection by max", saved(K::save_keyHaoGanDuNpc, {{5, 90}}), [] { ToolsUtil::AddAllHaoGanDu(kMax); },
+       entry(K::save_keyHaoGanDuNpc, 5), 100},
+      {"status turns at max", saved(K::save_keyPlayerStatues, {{3, kMax}}), [] { ToolsUtil::UpdateStatues(2003, 1); },
+       entry(K::save_keyPlayerStatues, 3), kMax},
+      {"merged status turns", saved(K::save_keyPlayerStatues, {{9, kMax}}), [] { ToolsUtil::UpdateStatues(2002, 5); },
+       entry(K::save_keyPlayerStatues, 9), kMax},
+      {"colleague goodwill at max", saved(K::save_keySummerYouHaoDu, {{310, kMax}}),
+       [] { ToolsUtil::AddPropReward(310, 5); }, entry(K::save_keySummerYouHaoDu, 310), kMax},
+      {"trip food at max", [] { SummerLVData d; d.Food = kMax; ToolsUtil::SaveData(K::save_keySumerrLvYou, d); },
+       [] { ToolsUtil::AddPropReward(203, 1); },
+       [] { return std::int64_t{ToolsUtil::LoadData<SummerLVData>(K::save_keySumerrLvYou).Food}; }, kMax},
+      {"trip spirit at max, then capped", [] { SummerLVData d; d.JingShen = kMax; ToolsUtil::SaveData(K::save_keySumerrLvYou, d); },
+       [] { ToolsUtil::AddPropReward(200, 1); },
+       [] { return std::int64_t{ToolsUtil::LoadData<SummerLVData>(K::save_keySumerrLvYou).JingShen}; }, 100},
+      {"restaurant at min", [] { HuoGuoDianData d; d.RenQi = kMin; ToolsUtil::SaveData(K::save_keySumerrHuoGuoDian, d); },
+       [] { ToolsUtil::AddPropReward(100, -1); },
+       [] { return std::int64_t{ToolsUtil::LoadData<HuoGuoDianData>(K::save_keySumerrHuoGuoDian).RenQi}; }, kMin},
+      {"coin quest progress at max", [] { SetQuests({{DayTaskType::GetCoins, kMax, false}}); },
+       [] { ToolsUtil::AddPropReward(6, 1); }, [] { return std::int64_t{QuestProgress(DayTaskType::GetCoins)}; }, kMax},
+      {"item taking back the minimum", [] {},
+       [] { ToolsUtil::CheckItemAddProp(AddItem("40,x,,i,1,11,-2147483648,0,0,0,0,0"), true); },
+       field(&RoleInfo::QingShangVal), kMax},
+      {"start bonus of a huge talent value", role([](RoleInfo& r) { r.Logic = 5; }), [] { ToolsUtil::CheckTianFuById(55); },
+       field(&RoleInfo::Logic), 1000},
+      {"perk coins at the 64-bit max", [this] {
+         EditRole([](RoleInfo& r) { r.Coins = kMaxCoins; });
+         ToolsUtil::SaveData(K::save_keyRoleShuChongConfig, std::vector<ShuChongConfig>{{1, ShuChongType::KCCZ, 1, kMax}});
+       }, [] { (void)ToolsUtil::CheckShuChongVal(ShuChongType::KCCZ); }, coins, kMaxCoins},
+  };
+  AddNpc(5, 1, 0, 0);
+  AddTalent(40, 1e30f);
+  AddTalent(87, 1e30f);
+  AddTalent(55, 1e30f);
+  for (const Case& c : cases) {
+    ToolsUtil::DeleteFileById(1);
+    RoleInfo fresh;
+    fresh.BagDataList.resize(72);
+    ToolsUtil::SaveRole(fresh);
+    c.setup();
+    c.act();
+    EXPECT_EQ(c.read(), c.expected) << c.name;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/random/ScriptedRandom.h"
 #include "tests/core/rules/RulesFixture.h"
 
 namespace Veltric::testing {
@@ -57,6 +58,12 @@ TEST_F(LookupsTest, RandomItemWithinThePrice) {
   std::set<int> seen;
   for (int i = 0; i < 50; ++i) seen.insert(ToolsUtil::GetRandomItemIdByPrice(10));
   EXPECT_EQ(seen, (std::set<int>{2, 4}));
+
+  // One draw over the affordable items in table order; none when nothing is affordable.
+  engine::ScriptedRandom script({1});
+  EXPECT_EQ(ToolsUtil::GetRandomItemIdByPrice(1), 1);
+  EXPECT_EQ(ToolsUtil::GetRandomItemIdByPrice(10), 4);
+  EXPECT_EQ(script.draws(), std::vector<engine::RandomDraw>{engine::RandomDraw::Int(0, 2)});
 }
 
 TEST_F(LookupsTest, AffectionOfAStrangerIsZero) { EXPECT_EQ(ToolsUtil::GetHaoGanVal(42), 0); }

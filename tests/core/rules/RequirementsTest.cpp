@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "academics/finalexam/FinalTestScore.h"
 #include "academics/thesis/LunWenData.h"
 #include "campus/summer/LiHuiData.h"
@@ -10,14 +13,25 @@ namespace Veltric::testing {
 namespace {
 
 using Setup = std::function<void()>;
+// What an evaluation gives: holds, fails, or no answer at all (a format error).
+using Outcome = std::optional<bool>;
+const Outcome kFormatError = std::nullopt;
 
 struct Case {
   const char* name;
   std::vector<std::string> cell;
   Setup setup;
-  bool full;  // expected of isMatchVal
-  bool end;   // expected of isEndMatchVal
+  Outcome full;  // expected of MatchVal
+  Outcome end;   // expected of EndMatchVal
 };
+
+Outcome OutcomeOf(const engine::Result<bool>& result) {
+  if (!result) {
+    EXPECT_EQ(result.code(), engine::ErrorCode::Format) << result.error();
+    return kFormatError;
+  }
+  return *result;
+}
 
 void WithRole(const std::function<void(RoleInfo&)>& edit) {
   RoleInfo role = ToolsUtil::LoadRole();
@@ -47,8 +61,10 @@ class RequirementTest : public RulesTest {
       Gm().CurrentClassId = -1;
       Gm().RandomNumEvent = 0;
       c.setup();
-      EXPECT_EQ(ToolsUtil::isMatchVal(c.cell), c.full) << c.name;
-      EXPECT_EQ(ToolsUtil::isEndMatchVal(c.cell), c.end) << c.name << " (ending rules)";
+      EXPECT_EQ(OutcomeOf(ToolsUtil::MatchVal(c.cell)), c.full) << c.name;
+      EXPECT_EQ(OutcomeOf(ToolsUtil::EndMatchVal(c.cell)), c.end) << c.name << " (ending rules)";
+      // The yes-or-no form reads a format error as no.
+      EXPECT_EQ(ToolsUtil::isMatchVal(c.cell), c.full.value_or(false)) << c.name;
     }
   }
 };
@@ -132,16 +148,48 @@ TEST_F(RequirementTest, SummerRecordsAndMaps) {
   });
 }
 
-TEST_F(RequirementTest, MalformedElementsFailWithoutThrowing) {
+TEST_F(RequirementTest, MalformedElementsAreFormatErrorsOnceReached) {
   Check({
-      {"no colon", {"a_6"}, kNothing, false, false},
-      {"no underscore", {"6:v_1"}, kNothing, false, false},
-      {"not a number", {"a_x:v_1"}, kNothing, false, false},
-      {"value with decimals", {"a_6:v_1.5"}, kNothing, false, false},
-      {"empty element", {"a_6:v_0", ""}, kNothing, false, false},
+      {"no colon", {"a_6"}, kNothing, kFormatError, kFormatError},
+      {"no underscore", {"6:v_1"}, kNothing, kFormatError, kFormatError},
+      {"not a number", {"a_x:v_1"}, kNothing, kFormatError, kFormatError},
+      {"value with decimals", {"a_6:v_1.5"}, kNothing, kFormatError, kFormatError},
+      {"empty element", {"a_6:v_0", ""}, kNothing, kFormatError, kFormatError},
+      {"after holding elements", {"m_6:v_0", "a_36:v_1", "bad"}, kNothing, kFormatError, kFormatError},
       {"later labels and pieces ignored", {"a_6_z:v_0_9:extra"}, kNothing, true, true},
       {"a failing element stops before a malformed one", {"e_3:v_1", "garbage"}, kNothing, false, false},
+      {"the ending rules stop only where they fail", {"d_7:v_50", "garbage"}, kNothing, false, kFormatError},
   });
+  const engine::Result<bool> result = ToolsUtil::MatchVal({"a_6:v_0", "a_6:v_x"});
+  EXPECT_EQ(result.error(), "条件 \"a_6:v_0|a_6:v_x\"：\"a_6:v_x\" 的数值 \"x\" 不是整数");
+}
+
+TEST_F(RequirementTest, SumsOfExtremeSavedValuesSaturateInsteadOfWrapping) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const LiHuiData sales{kMax, kMax, kMax, kMax};
+  Check({
+      {"meeting sum past int", {"y_323:v_2147483647"}, [sales] {
+         ToolsUtil::SaveData(K::save_keySummerLiHuiData, sales);
+         WithRole([](RoleInfo& r) { r.CurrentTurn = 72; });
+       }, true, true},
+      {"total of meetings past int", {"y_324:v_2147483647"},
+       Saved(K::save_keySummerTotalYeJI, std::map<int, int>{{1, kMax}, {2, kMax}, {3, 1}, {4, 1}}), true, true},
+  });
+
+  SettingData limit;
+  limit.id = 35;
+  limit.values = 1.5f;
+  Gm().settingListData = {limit};
+  LunWenData thesis;
+  thesis.lunDianPoint = 1;
+  ToolsUtil::SaveData(K::save_keyLunWenTitleData, thesis);
+  ToolsUtil::SaveData(K::save_keyLunChongYingPro, kMax);
+  ToolsUtil::SaveData(K::save_keyLunWanShanPro, kMax);
+  EXPECT_TRUE(ToolsUtil::isMatchVal({"l_38:v_0"}));  // far above the target, not wrapped below it
+  thesis.lunJuPoint = kMax;
+  thesis.lunZhengPoint = kMax;
+  ToolsUtil::SaveData(K::save_keyLunWenTitleData, thesis);
+  EXPECT_TRUE(ToolsUtil::isMatchVal({"l_38:v_2"}));  // both sums at the top: not above the target
 }
 
 TEST_F(RequirementTest, ThesisGradeIsStoredWhenReached) {
@@ -183,16 +231,28 @@ TEST_F(RequirementTest, CheckVaribleKeepsEmptyAndPassingRowsInOrder) {
     e.requiredVariables = std::move(cell);
     return e;
   };
-  const std::vector<EventCommonData> rows = {row(1, {""}), row(2, {"e_3:v_9"}), row(3, {"e_27:v_9"}), row(4, {})};
+  std::vector<EventCommonData> rows = {row(1, {""}), row(2, {"e_3:v_9"}), row(3, {"e_27:v_9"}), row(4, {})};
+  const engine::Result<std::vector<EventCommonData>> passed = ToolsUtil::CheckVarible(rows);
+  ASSERT_TRUE(passed) << passed.error();
   std::vector<int> kept;
-  for (const EventCommonData& e : ToolsUtil::CheckVarible(rows)) kept.push_back(e.eventID);
+  for (const EventCommonData& e : *passed) kept.push_back(e.eventID);
   EXPECT_EQ(kept, (std::vector<int>{1, 3, 4}));
   EXPECT_EQ(rows.size(), 4u);
 
   EventEndAllData end;
   end.eventID = 8;
   end.requiredVariables = {"d_7:v_100"};
-  ASSERT_EQ(ToolsUtil::CheckEndVarible({end}).size(), 1u);
+  const engine::Result<std::vector<EventEndAllData>> ends = ToolsUtil::CheckEndVarible({end});
+  ASSERT_TRUE(ends) << ends.error();
+  EXPECT_EQ(ends->size(), 1u);
+
+  // One malformed cell that is reached, and the request gets no events at all.
+  rows.push_back(row(5, {"e_27:v_1", "e_27"}));
+  const engine::Result<std::vector<EventCommonData>> broken = ToolsUtil::CheckVarible(rows);
+  ASSERT_FALSE(broken);
+  EXPECT_EQ(broken.code(), engine::ErrorCode::Format);
+  end.requiredVariables = {"x"};
+  EXPECT_EQ(ToolsUtil::CheckEndVarible({end}).code(), engine::ErrorCode::Format);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/rules/ToolsUtil.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/random/ScriptedRandom.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
@@ -101,6 +102,13 @@ TEST(RandomSequenceTest, DrawsDistinctIndicesOfTheRange) {
   std::sort(all.begin(), all.end());
   EXPECT_EQ(all, (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_TRUE(ToolsUtil::GetRandomSequence(7, 0).empty());
+}
+
+TEST(RandomSequenceTest, EachPickMovesTheLastCandidateIntoItsPlace) {
+  engine::ScriptedRandom script({1, 0, 1});
+  EXPECT_EQ(ToolsUtil::GetRandomSequence(5, 3), (std::vector<int>{1, 0, 4}));  // 0 1 2 3 4 → 0 4 2 3 → 3 4 2
+  using engine::RandomDraw;
+  EXPECT_EQ(script.draws(), (std::vector<RandomDraw>{RandomDraw::Int(0, 5), RandomDraw::Int(0, 4), RandomDraw::Int(0, 3)}));
 }
 
 TEST(NameTextTest, EnglishLettersAndDigitsAreFound) {

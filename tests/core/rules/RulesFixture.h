@@ -13,18 +13,17 @@
 #include "core/state/GameManager.h"
 #include "core/rules/ToolsUtil.h"
 #include "engine/random/Random.h"
-#include "engine/testing/Harness.h"
+#include "tests/core/GameHarness.h"
 
 namespace Veltric::testing {
 
 using K = FileSaveConstKey;
 
-// A headless App with slot 1 in play holding a fresh role with a 72-slot bag, and helpers to
+// A headless game App with slot 1 in play holding a fresh role with a 72-slot bag, and helpers to
 // put small configuration rows into the GameManager lists.
 class RulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameManager::ResetInstance();
     GameManager::Instance().CurrentRoleId = 1;
     engine::Random::Seed(7);
     RoleInfo role;
@@ -35,10 +34,6 @@ class RulesTest : public ::testing::Test {
     h.app().bus().Listen<UpdateLingPaiUI>([this](const UpdateLingPaiUI&) { ++lingPaiChanges; });
     h.app().bus().Listen<EventUpdatePlayerState>([this](const EventUpdatePlayerState&) { ++stateChanges; });
   }
-  void TearDown() override {
-    GameManager::ResetInstance();
-  }
-
   RoleInfo Role() { return ToolsUtil::LoadRole(); }
   void EditRole(const std::function<void(RoleInfo&)>& edit) {
     RoleInfo role = Role();
@@ -77,7 +72,7 @@ class RulesTest : public ::testing::Test {
   }
   static void SetStatuses(std::map<int, int> statuses) { ToolsUtil::SaveData(K::save_keyPlayerStatues, statuses); }
 
-  engine::testing::Harness h;
+  GameHarness h;
   int roleChanges = 0;
   int lingPaiChanges = 0;
   int stateChanges = 0;

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/app/App.h"
 #include "engine/testing/Harness.h"
 
 namespace Veltric {
@@ -61,19 +60,15 @@ TEST(TimeUtilTool, StampToLocalUsesTheRulesOfItsOwnDate) {
   setenv("TZ", "Europe/Berlin", 1);
   tzset();
   {
-    engine::AppOptions options;
-    options.headless = true;
-    options.dataDir = std::filesystem::temp_directory_path().string();
-    options.clock = std::make_shared<engine::VirtualClock>();
-    options.wallClock = std::make_shared<engine::SystemWallClock>();
-    engine::App app(options);
-    const auto july = TimeUtilTool::Instance().GetTimeByStamp("1782907200");  // 2026-07-01 12:00 UTC
-    const auto january = TimeUtilTool::Instance().GetTimeByStamp("1767268800123");  // 2026-01-01 12:00 UTC, ms
+    const engine::SystemWallClock wall;
+    const TimeUtilTool tool(wall);
+    const auto july = tool.GetTimeByStamp("1782907200");  // 2026-07-01 12:00 UTC
+    const auto january = tool.GetTimeByStamp("1767268800123");  // 2026-01-01 12:00 UTC, ms
     ASSERT_TRUE(july && january);
     EXPECT_EQ(july->hour, 14);
     EXPECT_EQ(january->hour, 13);
     EXPECT_EQ(january->year, 2026);
-    EXPECT_FALSE(TimeUtilTool::Instance().GetTimeByStamp("12ab"));
+    EXPECT_FALSE(tool.GetTimeByStamp("12ab"));
   }
   if (saved) setenv("TZ", saved->c_str(), 1); else unsetenv("TZ");
   tzset();

@@ -12,6 +12,7 @@
 #include "campus/summer/SummerRecords.h"
 #include "core/state/GameManager.h"
 #include "engine/save/SaveStore.h"
+#include "engine/testing/Harness.h"
 #include "tests/engine/save/TempDir.h"
 
 namespace Veltric {
@@ -125,18 +126,22 @@ TEST(SavedRecords, OptionalPartsAndInt64RoundTrip) {
   EXPECT_EQ(nlohmann::json(RoundTrip(track)), nlohmann::json(track));
 }
 
-TEST(GameManager, FreshInstanceStartValues) {
-  GameManager::ResetInstance();
-  GameManager& gm = GameManager::Instance();
-  EXPECT_TRUE(gm.IsProdect);
-  EXPECT_EQ(gm.CurrentRoleId, 0);
-  EXPECT_EQ(gm.RandomNpcID, -1);
-  EXPECT_EQ(gm.CurrentClassId, -1);
-  EXPECT_FALSE(gm.classEndData.has_value());
-  EXPECT_TRUE(gm.itemDataList.empty());
-  gm.CurrentRoleId = 2;
-  GameManager::ResetInstance();
+TEST(GameManager, EachAppStartsWithAFreshOne) {
+  {
+    engine::testing::Harness h;
+    GameManager& gm = GameManager::Instance();
+    EXPECT_TRUE(gm.IsProdect);
+    EXPECT_EQ(gm.CurrentRoleId, 0);
+    EXPECT_EQ(gm.RandomNpcID, -1);
+    EXPECT_EQ(gm.CurrentClassId, -1);
+    EXPECT_FALSE(gm.classEndData.has_value());
+    EXPECT_TRUE(gm.itemDataList.empty());
+    gm.CurrentRoleId = 2;
+    gm.itemDataList.emplace_back();
+  }
+  engine::testing::Harness h;
   EXPECT_EQ(GameManager::Instance().CurrentRoleId, 0);
+  EXPECT_TRUE(GameManager::Instance().itemDataList.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/tables/StaticDataManager.h"
 #include "core/tables/TableLoader.h"
 #include "core/tables/TableRowParser.h"
+#include "engine/testing/Harness.h"
 #include "tests/core/tables/TableTextSources.h"
 
 namespace Veltric {
@@ -59,7 +60,7 @@ std::map<int, size_t> ListSizes(const GameManager& gm) {
 }
 
 TEST(ShippedTables, LoadCompletelyAndEveryListHoldsItsNonEmptyRows) {
-  GameManager::ResetInstance();
+  engine::testing::Harness h;
   StaticDataManager::ResetInstance();
   TableLoadResult result = TableLoader::InItFile(testing::FolderTextSource(UNIVERSITY_SOURCE_DIR "/assets"));
   ASSERT_TRUE(result.ok) << result.message;
@@ -79,7 +80,6 @@ TEST(ShippedTables, LoadCompletelyAndEveryListHoldsItsNonEmptyRows) {
   // Role creation shows the college with id 0 first.
   std::string first = store.GetDataRowByID(DataType::CollageList, IdxTableCollageList::id, 0);
   EXPECT_EQ(StaticDataManager::GetStrValueByRowDataId(IdxTableCollageList::name, first), "经济管理学院");
-  GameManager::ResetInstance();
   StaticDataManager::ResetInstance();
 }
 

@@ -7,6 +7,7 @@
 #include "core/tables/DataType.h"
 #include "core/state/GameManager.h"
 #include "core/tables/StaticDataManager.h"
+#include "engine/testing/Harness.h"
 #include "tests/core/tables/TableTextSources.h"
 
 namespace Veltric {
@@ -14,14 +15,9 @@ namespace {
 
 class TableLoaderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameManager::ResetInstance();
-    StaticDataManager::ResetInstance();
-  }
-  void TearDown() override {
-    GameManager::ResetInstance();
-    StaticDataManager::ResetInstance();
-  }
+  void SetUp() override { StaticDataManager::ResetInstance(); }
+  void TearDown() override { StaticDataManager::ResetInstance(); }
+  engine::testing::Harness h;  // the lists load into its GameManager
 };
 
 TEST_F(TableLoaderTest, RegistryHoldsEachIdOnceAndLeavesOutThePlotTaskTables) {

@@ -9,10 +9,10 @@
 #include "core/state/UIEventID.h"
 #include "engine/app/Time.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/testing/Harness.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UiRoot.h"
+#include "tests/core/GameHarness.h"
 
 namespace Veltric {
 namespace {
@@ -21,7 +21,7 @@ constexpr const char* kAlert = "UIRoot/Pop/PanelAlert/Frame";
 constexpr const char* kToast = "UIRoot/Pop/PanelToast";
 
 struct PopupsTest : ::testing::Test {
-  engine::testing::Harness h;
+  testing::GameHarness h;
   engine::testing::UiDriver ui{h};
   engine::PanelManager& panels() { return h.app().Service<engine::PanelManager>(); }
   std::string Path(const char* panel, const char* widget) { return std::string(panel) + "/" + widget; }

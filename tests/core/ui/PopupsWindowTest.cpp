@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
 #include "engine/app/App.h"
 #include "engine/assets/ImageDecode.h"
@@ -43,6 +44,7 @@ TEST(PopupsWindowTest, AnAlertOverAToastShowsBothWithChineseText) {
   options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
   options.dataDir = dir.string();
   engine::App app(options);
+  GameSetup::Prepare(app);
   auto& window = app.Service<engine::WindowService>();
   std::string error;
   ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;

@@ -16,6 +16,7 @@ std::vector<std::string> g_log;
 
 class PanelA : public Panel {
  public:
+  static constexpr std::string_view kLayout = engine::kLayout;
   Button* ok = nullptr;
   bool reopenOnClose = false;
   int messages = 0;
@@ -33,14 +34,32 @@ class PanelA : public Panel {
   }
   void OnClose() override {
     g_log.push_back("close");
-    if (reopenOnClose) App::Current().Service<PanelManager>().Open<PanelA>({}, PanelManager::kCommon, kLayout);
+    if (reopenOnClose) {
+      EXPECT_TRUE(App::Current().Service<PanelManager>().Open<PanelA>({}, PanelManager::kCommon));
+    }
   }
   void OnBeforeDestroy() override { g_log.push_back("destroy"); }
 };
 
 class PanelMissingWidget : public Panel {
+ public:
+  static constexpr std::string_view kLayout = engine::kLayout;
+
  protected:
   void OnInit() override { Bind<Button>("BtnNope"); }
+};
+
+class PanelClosingItself : public Panel {
+ public:
+  static constexpr std::string_view kLayout = engine::kLayout;
+
+ protected:
+  void OnInit() override { Close(); }
+};
+
+class PanelWithoutLayout : public Panel {
+ public:
+  static constexpr std::string_view kLayout = "Resources/UIPrefab/None";
 };
 
 class PanelManagerTest : public ::testing::Test {
@@ -51,7 +70,7 @@ class PanelManagerTest : public ::testing::Test {
 };
 
 TEST_F(PanelManagerTest, InitRunsInsideOpenAndReopeningOnlyShows) {
-  PanelA* a = panels.Open<PanelA>(std::string("data"), PanelManager::kCommon, kLayout);
+  PanelA* a = panels.Open<PanelA>(std::string("data"), PanelManager::kCommon).value();
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(g_log, (std::vector<std::string>{"init", "msg 3004"}));
   EXPECT_NE(a->ok, nullptr);
@@ -59,14 +78,14 @@ TEST_F(PanelManagerTest, InitRunsInsideOpenAndReopeningOnlyShows) {
   EXPECT_EQ(a->gameObject()->Path(), "UIRoot/Common/PanelTest");
 
   a->gameObject()->SetActive(false);
-  EXPECT_EQ(panels.Open<PanelA>({}, PanelManager::kCommon, kLayout), a);
+  EXPECT_EQ(panels.Open<PanelA>({}, PanelManager::kCommon).value(), a);
   EXPECT_TRUE(a->gameObject()->activeSelf());
   EXPECT_EQ(g_log.size(), 2u);  // no second init
   EXPECT_TRUE(panels.IsOpen(kLayout));
 }
 
 TEST_F(PanelManagerTest, CloseHookMayOpenAFreshPanelOfTheSameClass) {
-  PanelA* first = panels.Open<PanelA>({}, PanelManager::kCommon, kLayout);
+  PanelA* first = panels.Open<PanelA>({}, PanelManager::kCommon).value();
   first->reopenOnClose = true;
   Ref<GameObject> firstObject(first->gameObject());
   first->Close();
@@ -87,12 +106,12 @@ TEST_F(PanelManagerTest, CloseHookMayOpenAFreshPanelOfTheSameClass) {
 // A panel whose objects were destroyed from outside (its layer cleared) is no longer open,
 // even before the end of the frame removes it: opening the class again builds a new one.
 TEST_F(PanelManagerTest, APanelDestroyedFromOutsideIsNotOpen) {
-  PanelA* first = panels.Open<PanelA>({}, PanelManager::kCommon, kLayout);
+  PanelA* first = panels.Open<PanelA>({}, PanelManager::kCommon).value();
   ASSERT_NE(first, nullptr);
   h.app().scene().Destroy(first->gameObject());
   EXPECT_FALSE(panels.IsOpen<PanelA>());
   EXPECT_FALSE(panels.IsOpen(kLayout));
-  PanelA* second = panels.Open<PanelA>({}, PanelManager::kCommon, kLayout);
+  PanelA* second = panels.Open<PanelA>({}, PanelManager::kCommon).value();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
   h.Step();
@@ -100,7 +119,7 @@ TEST_F(PanelManagerTest, APanelDestroyedFromOutsideIsNotOpen) {
 }
 
 TEST_F(PanelManagerTest, UIMessagesReachOpenPanelsOnly) {
-  PanelA* a = panels.Open<PanelA>({}, PanelManager::kCommon, kLayout);
+  PanelA* a = panels.Open<PanelA>({}, PanelManager::kCommon).value();
   panels.SendUIMessage(kMsg);
   panels.SendUIMessage(kMsg + 1);  // not listened to
   EXPECT_EQ(a->messages, 2);
@@ -113,7 +132,7 @@ TEST_F(PanelManagerTest, UIMessagesReachOpenPanelsOnly) {
 }
 
 TEST_F(PanelManagerTest, ClosingStopsWorkOwnedByThePanel) {
-  PanelA* a = panels.Open<PanelA>({}, PanelManager::kCommon, kLayout);
+  PanelA* a = panels.Open<PanelA>({}, PanelManager::kCommon).value();
   int ticks = 0;
   h.app().timers().Start("blink", {.interval = 0.1, .owner = a->ok}, [&] { ++ticks; });
   h.RunFor(0.25);
@@ -124,12 +143,27 @@ TEST_F(PanelManagerTest, ClosingStopsWorkOwnedByThePanel) {
   EXPECT_EQ(ticks, before);
 }
 
-TEST_F(PanelManagerTest, MissingWidgetIsAnErrorNamingLayoutAndWidget) {
-  EXPECT_EQ(panels.Open<PanelMissingWidget>({}, PanelManager::kCommon, kLayout), nullptr);
-  EXPECT_NE(panels.lastError().find(kLayout), std::string::npos) << panels.lastError();
-  EXPECT_NE(panels.lastError().find("BtnNope"), std::string::npos) << panels.lastError();
+TEST_F(PanelManagerTest, FailedOpensSayWhyAndLeaveNothingOpen) {
+  Result<PanelMissingWidget*> widget = panels.Open<PanelMissingWidget>({}, PanelManager::kCommon);
+  ASSERT_FALSE(widget);
+  EXPECT_NE(widget.error().find(kLayout), std::string::npos) << widget.error();
+  EXPECT_NE(widget.error().find("BtnNope"), std::string::npos) << widget.error();
   EXPECT_FALSE(panels.IsOpen<PanelMissingWidget>());
-  EXPECT_EQ(panels.Open<PanelA>({}, PanelManager::kCommon, "Resources/UIPrefab/None"), nullptr);
+
+  Result<PanelClosingItself*> closed = panels.Open<PanelClosingItself>({}, PanelManager::kCommon);
+  ASSERT_FALSE(closed);
+  EXPECT_EQ(closed.code(), ErrorCode::Refused);
+  EXPECT_FALSE(panels.IsOpen<PanelClosingItself>());
+
+  Result<PanelWithoutLayout*> layout = panels.Open<PanelWithoutLayout>({}, PanelManager::kCommon);
+  ASSERT_FALSE(layout);
+  EXPECT_EQ(layout.error(), "no layout \"Resources/UIPrefab/None\"");
+
+  Result<PanelA*> layer = panels.Open<PanelA>({}, "UIRoot/Nowhere");
+  ASSERT_FALSE(layer);
+  EXPECT_NE(layer.error().find("UIRoot/Nowhere"), std::string::npos) << layer.error();
+  EXPECT_FALSE(panels.IsOpen<PanelA>());
+  EXPECT_TRUE(g_log.empty());  // no init ran
 }
 
 }  // namespace

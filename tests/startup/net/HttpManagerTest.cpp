@@ -7,7 +7,7 @@
 #include "core/ui/PanelAlert.h"
 #include "core/ui/PanelToast.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/testing/Harness.h"
+#include "tests/core/GameHarness.h"
 #include "engine/text/Md5.h"
 #include "engine/ui/PanelManager.h"
 #include "startup/net/HttpManager.h"
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The client against a fake server: requests are held until the test answers them.
 struct HttpFixture : ::testing::Test {
-  engine::testing::Harness h;
+  Veltric::testing::GameHarness h;
   HttpManager& http = h.app().Service<HttpManager>();
   struct Pending {
     std::string url;
@@ -58,7 +58,6 @@ struct HttpFixture : ::testing::Test {
   std::vector<std::string> seen;  // what the game saw, in order
 
   void SetUp() override {
-    GameManager::ResetInstance();
     GameManager::Instance().itemDataList = {BagConfigData{.ID = 10}, BagConfigData{.ID = 11}};
     h.wall().SetNowUtcMs(kTime * 1000);
     http.serverUrl = "http://127.0.0.1:8765";
@@ -85,7 +84,6 @@ struct HttpFixture : ::testing::Test {
       seen.push_back("realName " + std::to_string(e.Code) + " " + e.message + " " + (e.bCanEnterGame ? "true" : "false"));
     });
   }
-  void TearDown() override { GameManager::ResetInstance(); }
 
   void Answer(const engine::HttpResponse& response) {
     ASSERT_EQ(sent.size(), 1u);

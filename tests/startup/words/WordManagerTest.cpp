@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/testing/Harness.h"
+#include "tests/core/GameHarness.h"
 #include "engine/text/Utf.h"
 #include "startup/words/WordManager.h"
 
@@ -19,7 +19,7 @@ struct FilterCase {
 
 class WordFilter : public ::testing::TestWithParam<FilterCase> {
  protected:
-  engine::testing::Harness h;
+  Veltric::testing::GameHarness h;
 };
 
 // 张三 stand for X and Y, 丰 for Z.
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WordFilterAsset, TheShippedListLoadsAndFiltersANameHoldingAWord) {
-  engine::testing::Harness h;
+  Veltric::testing::GameHarness h;
   WordManager& words = WordManager::Instance();
   words.Init();
   EXPECT_GT(words.filterList().size(), 5u);
