@@ -4,6 +4,7 @@
 #include "core/tables/DataType.h"
 #include "core/tables/StaticDataManager.h"
 #include "core/tables/TableLoader.h"
+#include "engine/testing/Harness.h"
 #include "tests/core/tables/TableTextSources.h"
 
 namespace Veltric {
@@ -12,12 +13,9 @@ namespace {
 // The rule-cell check runs at the end of every table load.
 class RuleCellValidatorTest : public ::testing::Test {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    GameManager::ResetInstance();
-    StaticDataManager::ResetInstance();
-  }
+  void SetUp() override { StaticDataManager::ResetInstance(); }
+  void TearDown() override { StaticDataManager::ResetInstance(); }
+  engine::testing::Harness h;  // the lists load into its GameManager
 };
 
 constexpr const char* kHeaders = "h\nh\nh\n";
