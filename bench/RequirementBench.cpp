@@ -86,7 +86,7 @@ struct Fixture {
   engine::testing::Harness harness;
   std::vector<Cell> cells;
   Fixture() {
-    if (!Veltric::TableLoader::InItFile(ReadAsset).ok) std::abort();
+    if (!Veltric::TableLoader::InItFile(ReadAsset).ok()) std::abort();
     SaveRole();
     cells = ShippedCells();
   }

@@ -1,17 +1,20 @@
 // Loading every shipped table, scaled up to a realistic size, against the floor of reading
-// the same bytes and splitting them into lines. The "ratio" counter is load time / floor time.
+// the same bytes and splitting them into lines: once into the empty tables of a fresh App (what
+// start-up does) and once more over tables already loaded (the old ones are dropped on commit).
+// The ratio counters are load time / floor time, measured side by side.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/tables/TableLoader.h"
 #include "core/tables/TableRegistry.h"
-#include "engine/testing/Harness.h"
+#include "engine/app/App.h"
 #include "engine/text/Strings.h"
 
 namespace {
@@ -82,16 +85,45 @@ size_t ReadAndSplit(const Veltric::TextSource& source) {
   return lines;
 }
 
-void BM_LoadAllTables(benchmark::State& state) {
-  engine::testing::Harness harness;  // the tables load into the App's services
+// A fresh App, so the table store and the record lists start empty.
+std::unique_ptr<engine::App> FreshApp() {
+  engine::AppOptions options;
+  options.headless = true;
+  auto app = std::make_unique<engine::App>(options);
+  return app;
+}
+
+bool Load(benchmark::State& state, const Veltric::TextSource& source) {
+  engine::Status status = Veltric::TableLoader::InItFile(source);
+  if (!status.ok()) state.SkipWithError(status.message().c_str());
+  return status.ok();
+}
+
+void BM_LoadIntoEmptyTables(benchmark::State& state) {
   const Veltric::TextSource source = MemorySource();
   for (auto _ : state) {
-    Veltric::TableLoadResult result = Veltric::TableLoader::InItFile(source);
-    if (!result.ok) state.SkipWithError(result.message.c_str());
+    state.PauseTiming();
+    std::unique_ptr<engine::App> app = FreshApp();
+    state.ResumeTiming();
+    if (!Load(state, source)) break;
+    state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes()));
 }
-BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadIntoEmptyTables)->Unit(benchmark::kMillisecond);
+
+void BM_ReloadTables(benchmark::State& state) {
+  const Veltric::TextSource source = MemorySource();
+  std::unique_ptr<engine::App> app = FreshApp();
+  if (!Load(state, source)) return;
+  for (auto _ : state) {
+    if (!Load(state, source)) break;
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes()));
+}
+BENCHMARK(BM_ReloadTables)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndSplitLines(benchmark::State& state) {
   const Veltric::TextSource source = MemorySource();
@@ -100,24 +132,33 @@ void BM_ReadAndSplitLines(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndSplitLines)->Unit(benchmark::kMillisecond);
 
-// Both measured in the same run, alternating, so the ratio is not skewed by machine drift.
+// The three measured in the same iteration, in turn, so the ratios are not skewed by machine
+// drift: a load into a fresh App, a second load into the same App, the read and split.
 void BM_LoadToSplitRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  engine::testing::Harness harness;  // the tables load into the App's services
+  auto seconds = [](Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+  };
   const Veltric::TextSource source = MemorySource();
-  double loadSeconds = 0;
+  double emptySeconds = 0;
+  double reloadSeconds = 0;
   double splitSeconds = 0;
   for (auto _ : state) {
-    auto start = Clock::now();
-    Veltric::TableLoadResult result = Veltric::TableLoader::InItFile(source);
-    auto middle = Clock::now();
+    std::unique_ptr<engine::App> app = FreshApp();
+    const auto start = Clock::now();
+    const bool loaded = Load(state, source);
+    const auto afterEmpty = Clock::now();
+    const bool reloaded = loaded && Load(state, source);
+    const auto afterReload = Clock::now();
     benchmark::DoNotOptimize(ReadAndSplit(source));
-    auto end = Clock::now();
-    if (!result.ok) state.SkipWithError(result.message.c_str());
-    loadSeconds += std::chrono::duration<double>(middle - start).count();
-    splitSeconds += std::chrono::duration<double>(end - middle).count();
+    const auto end = Clock::now();
+    if (!reloaded) break;
+    emptySeconds += seconds(start, afterEmpty);
+    reloadSeconds += seconds(afterEmpty, afterReload);
+    splitSeconds += seconds(afterReload, end);
   }
-  state.counters["ratio"] = splitSeconds > 0 ? loadSeconds / splitSeconds : 0;
+  state.counters["empty_ratio"] = splitSeconds > 0 ? emptySeconds / splitSeconds : 0;
+  state.counters["reload_ratio"] = splitSeconds > 0 ? reloadSeconds / splitSeconds : 0;
   state.counters["MB"] = static_cast<double>(TotalBytes()) / (1 << 20);
 }
 BENCHMARK(BM_LoadToSplitRatio)->Unit(benchmark::kMillisecond);

@@ -23,13 +23,11 @@ void GameSetup::Prepare(engine::App& app) {
 
 engine::Status GameSetup::LoadTables(engine::App& app) {
   engine::AssetStore& assets = app.Service<engine::AssetStore>();
-  TableLoadResult result = TableLoader::InItFile([&assets](const std::string& path) -> std::optional<std::string> {
+  return TableLoader::InItFile([&assets](const std::string& path) -> std::optional<std::string> {
     std::shared_ptr<const std::string> text = assets.LoadText(path);
     if (!text) return std::nullopt;
     return *text;
   });
-  if (!result.ok) return engine::Status::Fail(engine::ErrorCode::Format, result.message);
-  return engine::Status::Ok();
 }
 
 }  // namespace Veltric

@@ -4,7 +4,7 @@
 
 namespace Veltric {
 
-void DayTaskData::ReadData(const std::string& str) {
+void DayTaskData::ReadData(std::string_view str) {
   const RowReader r(str);
   id = r.IntOr(0, 0);
   name = r.Text(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Veltric {
@@ -16,7 +17,7 @@ struct DayTaskData {
   float values = 0.0f;
   int reward = 0;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 }  // namespace Veltric

@@ -116,7 +116,7 @@ const std::map<int, Checker>& Checkers() {
 
 // The file line of a list's record: lists hold the non-blank raw rows in order, and raw rows
 // start after the three header lines (the loader counts lines from 1 with the headers).
-size_t LineOf(const std::vector<std::string>* rows, size_t record) {
+size_t LineOf(const std::vector<std::string_view>* rows, size_t record) {
   constexpr size_t kFirstRowLine = 4;
   if (rows == nullptr) return 0;
   for (size_t i = 0; i < rows->size(); ++i) {

@@ -4,7 +4,7 @@
 
 namespace Veltric {
 
-void EventCommonData::ReadData(const std::string& str) {
+void EventCommonData::ReadData(std::string_view str) {
   const RowReader r(str);
   eventID = r.Int(0);
   eventName = r.Text(1);
@@ -18,7 +18,7 @@ void EventCommonData::ReadData(const std::string& str) {
   triggerPoint = r.IntOr(9, 0);
 }
 
-void EventConfigData::ReadData(const std::string& str) {
+void EventConfigData::ReadData(std::string_view str) {
   const RowReader r(str);
   eventID = r.Int(0);
   eventName = r.Text(1);
@@ -43,7 +43,7 @@ void EventConfigData::ReadData(const std::string& str) {
   addEvent = r.TextList(20);
 }
 
-void EventEndAllData::ReadData(const std::string& str) {
+void EventEndAllData::ReadData(std::string_view str) {
   const RowReader r(str);
   eventID = r.Int(0);
   eventName = r.Text(1);
@@ -54,7 +54,7 @@ void EventEndAllData::ReadData(const std::string& str) {
   intro = r.Text(6);
 }
 
-void SpecialEventData::ReadData(const std::string& str) {
+void SpecialEventData::ReadData(std::string_view str) {
   const RowReader r(str);
   eventID = r.Int(0);
   eventName = r.Text(1);
@@ -63,7 +63,7 @@ void SpecialEventData::ReadData(const std::string& str) {
   switchOpen = r.IntOr(4, -1);
 }
 
-void ProcessingEventData::ReadData(const std::string& str) {
+void ProcessingEventData::ReadData(std::string_view str) {
   const RowReader r(str);
   eventID = r.Int(0);
   eventName = r.Text(1);
@@ -81,7 +81,7 @@ void ProcessingEventData::ReadData(const std::string& str) {
   type = r.Int(13);
 }
 
-void TalentProcessedEventData::ReadData(const std::string& str) {
+void TalentProcessedEventData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   info = r.Text(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Veltric {
@@ -21,7 +22,7 @@ struct EventCommonData {
   int isRepeatable = 0;
   int triggerPoint = 0;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // One dialogue line of an event or ending.
@@ -48,7 +49,7 @@ struct EventConfigData {
   int unlockOption = 0;
   std::vector<std::string> addEvent;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // One career or life ending; its lines share its eventID.
@@ -61,7 +62,7 @@ struct EventEndAllData {
   int levelMax = 0;
   std::string intro;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // A special event listed in the graduation report.
@@ -72,7 +73,7 @@ struct SpecialEventData {
   int shuchongReward = 0;
   int switchOpen = 0;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // A random event of the end-of-turn settlement.
@@ -92,7 +93,7 @@ struct ProcessingEventData {
   int targetJob = 0;
   int type = 0;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // Talent events; loaded with the other tables, read by nothing.
@@ -102,7 +103,7 @@ struct TalentProcessedEventData {
   std::vector<int> requiredTalent;
   std::vector<int> Num;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 }  // namespace Veltric

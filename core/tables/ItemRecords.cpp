@@ -4,7 +4,7 @@
 
 namespace Veltric {
 
-void BagConfigData::ReadData(const std::string& str) {
+void BagConfigData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   name = r.Text(1);
@@ -20,7 +20,7 @@ void BagConfigData::ReadData(const std::string& str) {
   storeType = r.IntOr(11, 0);
 }
 
-void FoodListData::ReadData(const std::string& str) {
+void FoodListData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   name = r.Text(1);
@@ -33,7 +33,7 @@ void FoodListData::ReadData(const std::string& str) {
   foodList = r.IntList(8);
 }
 
-void FoodDetailData::ReadData(const std::string& str) {
+void FoodDetailData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   name = r.Text(1);
@@ -46,7 +46,7 @@ void FoodDetailData::ReadData(const std::string& str) {
   possibility = r.IntOr(8, 0);
 }
 
-void BankData::ReadData(const std::string& str) {
+void BankData::ReadData(std::string_view str) {
   const RowReader r(str);
   startTurn = r.IntOr(0, 0);
   EndTurn = r.IntOr(1, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Veltric {
@@ -23,7 +24,7 @@ struct BagConfigData {
   int friendshipGain = 0;
   int storeType = 0;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // A take-away restaurant.
@@ -38,7 +39,7 @@ struct FoodListData {
   int talentRequirement = 0;
   std::vector<int> foodList;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // A take-away dish.
@@ -53,7 +54,7 @@ struct FoodDetailData {
   std::string rate;
   int possibility = 0;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // Bank rates for a window of turns; a loan rate of 0 or less is not offered.
@@ -66,7 +67,7 @@ struct BankData {
   float loanRate24m = 0.0f;
   int loadLimit = 0;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 }  // namespace Veltric

@@ -4,14 +4,14 @@
 
 namespace Veltric {
 
-void NameListData::ReadData(const std::string& str) {
+void NameListData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   name = r.Text(1);
   pic = r.IntOr(2, -1);
 }
 
-void NpcData::ReadData(const std::string& str) {
+void NpcData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   name = r.Text(1);
@@ -31,7 +31,7 @@ void NpcData::ReadData(const std::string& str) {
   classs = r.Text(15);
 }
 
-void HobbyData::ReadData(const std::string& str) {
+void HobbyData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.IntOr(0, 0);
   name = r.Text(1);
@@ -40,7 +40,7 @@ void HobbyData::ReadData(const std::string& str) {
   hobbyId = r.TextList(4);
 }
 
-void GiftData::ReadData(const std::string& str) {
+void GiftData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.IntOr(0, 0);
   name = r.Text(1);
@@ -57,7 +57,7 @@ void GiftData::ReadData(const std::string& str) {
   alreadySend = r.Text(12);
 }
 
-void ChatData::ReadData(const std::string& str) {
+void ChatData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.IntOr(0, 0);
   name = r.IntList(1);

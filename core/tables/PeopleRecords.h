@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Veltric {
@@ -14,7 +15,7 @@ struct NameListData {
   std::string name;
   int pic = 0;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // A non-player character.
@@ -36,7 +37,7 @@ struct NpcData {
   int currentLover = 0;
   std::string classs;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // Hobbies and favourite gift kinds of a character.
@@ -47,7 +48,7 @@ struct HobbyData {
   int gender = 0;
   std::vector<std::string> hobbyId;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // Gift and date replies of a character.
@@ -66,7 +67,7 @@ struct GiftData {
   std::string askFordating;
   std::string alreadySend;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // A phone-chat script (started by the player, or sent by a character).
@@ -79,7 +80,7 @@ struct ChatData {
   int giftPrice = 0;
   int rate = 0;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 }  // namespace Veltric

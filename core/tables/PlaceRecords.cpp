@@ -4,7 +4,7 @@
 
 namespace Veltric {
 
-void FunctionListData::ReadData(const std::string& str) {
+void FunctionListData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   name = r.Text(1);
@@ -15,7 +15,7 @@ void FunctionListData::ReadData(const std::string& str) {
   iconName = r.Text(6);
 }
 
-void DefData::ReadData(const std::string& str) {
+void DefData::ReadData(std::string_view str) {
   const RowReader r(str);
   id = r.Int(0);
   scenes = r.Text(1);
@@ -23,7 +23,7 @@ void DefData::ReadData(const std::string& str) {
   background = r.Text(3);
 }
 
-void AniMationData::ReadData(const std::string& str) {
+void AniMationData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   animationName = r.Text(1);

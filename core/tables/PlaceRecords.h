@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Veltric {
@@ -18,7 +19,7 @@ struct FunctionListData {
   int cost = 0;
   std::string iconName;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // Default music and background of a scene id.
@@ -28,7 +29,7 @@ struct DefData {
   std::string music;
   std::string background;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // A skeletal animation played by dialogue.
@@ -39,7 +40,7 @@ struct AniMationData {
   std::string aniName;
   float duration = 0.0f;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 }  // namespace Veltric

@@ -4,7 +4,7 @@
 
 namespace Veltric {
 
-void SettingData::ReadData(const std::string& str) {
+void SettingData::ReadData(std::string_view str) {
   const RowReader r(str);
   id = r.IntOr(0, 0);
   name = r.Text(1);
@@ -12,7 +12,7 @@ void SettingData::ReadData(const std::string& str) {
   values = r.FloatOr(3, 0.0f);
 }
 
-void PlayerStaueData::ReadData(const std::string& str) {
+void PlayerStaueData::ReadData(std::string_view str) {
   const RowReader r(str);
   id = r.IntOr(0, 0);
   variable = r.Text(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Veltric {
@@ -15,7 +16,7 @@ struct SettingData {
   std::string info;
   float values = 0.0f;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // Start value and maximum of one player stat.
@@ -26,7 +27,7 @@ struct PlayerStaueData {
   int number = 0;
   int numberMax = 0;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 }  // namespace Veltric

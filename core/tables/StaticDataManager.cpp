@@ -1,6 +1,6 @@
 #include "core/tables/StaticDataManager.h"
 
-#include <memory>
+#include <optional>
 
 #include "core/tables/CellNumbers.h"
 #include "core/tables/TableReadError.h"
@@ -10,9 +10,14 @@ namespace Veltric {
 
 namespace {
 
-std::unique_ptr<StaticDataManager>& Slot() {
-  static std::unique_ptr<StaticDataManager> instance;
-  return instance;
+// Cell col of a plain split at ",", none when the row has fewer cells.
+std::optional<std::string_view> PlainCell(std::string_view row, int col) {
+  for (int i = 0; i < col; ++i) {
+    const size_t comma = row.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    row.remove_prefix(comma + 1);
+  }
+  return row.substr(0, row.find(','));
 }
 
 bool StartsWithQuote(std::string_view s) { return !s.empty() && s.front() == '"'; }
@@ -37,48 +42,32 @@ std::string CellAt(int colId, std::string_view row) {
 
 }  // namespace
 
-StaticDataManager& StaticDataManager::Instance() {
-  if (!Slot()) Slot() = std::make_unique<StaticDataManager>();
-  return *Slot();
-}
-
-void StaticDataManager::ResetInstance() { Slot() = std::make_unique<StaticDataManager>(); }
-
-std::vector<std::string> StaticDataManager::SplitRows(std::string_view text) {
-  std::vector<std::string> lines = engine::text::Split(text, '\n');
-  if (lines.size() <= 3) return {};
-  lines.erase(lines.begin(), lines.begin() + 3);
-  return lines;
-}
-
-bool StaticDataManager::LoadData(int type, const std::string& path, const TextSource& source,
-                                 std::string& error) {
+engine::Status StaticDataManager::LoadData(int type, const std::string& path, const TextSource& source) {
   if (dictData.count(type) != 0) {
-    error = "配置表 " + path + " 的表编号 " + std::to_string(type) + " 重复";
-    return false;
+    return engine::Status::Fail(engine::ErrorCode::Refused,
+                                "配置表 " + path + " 的表编号 " + std::to_string(type) + " 重复");
   }
   std::optional<std::string> text = source ? source(path) : std::nullopt;
-  if (!text) {
-    error = "配置表 " + path + " 缺失";
-    return false;
-  }
-  dictData.emplace(type, SplitRows(*text));
-  return true;
+  if (!text) return engine::Status::Fail(engine::ErrorCode::AbsentKey, "配置表 " + path + " 缺失");
+  engine::Result<RawTable> table = RawTable::Read(std::move(*text), path);
+  if (!table) return table.status();
+  dictData.emplace(type, std::move(table).value());
+  return engine::Status::Ok();
 }
 
-const std::vector<std::string>* StaticDataManager::GetTable(int type) const {
+const std::vector<std::string_view>* StaticDataManager::GetTable(int type) const {
   auto it = dictData.find(type);
-  return it == dictData.end() ? nullptr : &it->second;
+  return it == dictData.end() ? nullptr : &it->second.Rows();
 }
 
 std::string StaticDataManager::GetDataRowByID(int type, int clo, int colVal) const {
-  const std::vector<std::string>* rows = GetTable(type);
+  const std::vector<std::string_view>* rows = GetTable(type);
   if (rows == nullptr || clo < 0) return {};
-  for (const std::string& row : *rows) {
-    std::vector<std::string> cells = engine::text::Split(row, ',');
-    if (static_cast<size_t>(clo) >= cells.size()) continue;
-    std::optional<int> value = ParseCellInt(cells[static_cast<size_t>(clo)]);
-    if (value && *value == colVal) return row;
+  for (std::string_view row : *rows) {
+    std::optional<std::string_view> cell = PlainCell(row, clo);
+    if (!cell) continue;
+    std::optional<int> value = ParseCellInt(*cell);
+    if (value && *value == colVal) return std::string(row);
   }
   return {};
 }

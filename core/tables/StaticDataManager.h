@@ -5,26 +5,30 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tables/RawTable.h"
 #include "core/tables/TextSource.h"
+#include "engine/app/App.h"
+#include "engine/base/Service.h"
+#include "engine/base/Status.h"
 
 namespace Veltric {
 
 // The table store: raw rows of every configuration table by table id (a DataType value).
-// Raw rows are split on demand by the quote-aware getters below.
-class StaticDataManager {
+// Raw rows are split on demand by the quote-aware getters below. A service of the App, so a
+// fresh App starts from an empty store.
+class StaticDataManager : public engine::AppService {
  public:
-  static StaticDataManager& Instance();
-  static void ResetInstance();  // tests: start again from an empty store
+  StaticDataManager() = default;  // a store of its own, such as the one a load fills first
+  explicit StaticDataManager(engine::App&) {}
+  static StaticDataManager& Instance() { return engine::App::Current().Service<StaticDataManager>(); }
 
-  std::map<int, std::vector<std::string>> dictData;
+  std::map<int, RawTable> dictData;
 
-  // Loads the asset at path and stores its rows under type. Returns false with a message
-  // when the asset is missing or the id is already stored.
-  bool LoadData(int type, const std::string& path, const TextSource& source, std::string& error);
-  // Every line after the three header lines, empty lines included, split at "\n" only.
-  static std::vector<std::string> SplitRows(std::string_view text);
+  // Loads the asset at path and stores its rows under type. Fails when the asset is missing,
+  // the id is already stored or the text is not a table (RawTable::Read).
+  engine::Status LoadData(int type, const std::string& path, const TextSource& source);
 
-  const std::vector<std::string>* GetTable(int type) const;
+  const std::vector<std::string_view>* GetTable(int type) const;
   // First row whose cell clo (plain split at ",") is the integer colVal; empty text when
   // none. A cell that is no integer (such as in the empty last row) does not match.
   std::string GetDataRowByID(int type, int clo, int colVal) const;

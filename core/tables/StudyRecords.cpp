@@ -4,7 +4,7 @@
 
 namespace Veltric {
 
-void CourseElectiveData::ReadData(const std::string& str) {
+void CourseElectiveData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   CourseName = r.Text(1);
@@ -40,7 +40,7 @@ void CourseElectiveData::ReadData(const std::string& str) {
   shortName = r.Text(31);
 }
 
-void ClassBehaviourData::ReadData(const std::string& str) {
+void ClassBehaviourData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   optionText = r.Text(1);
@@ -55,7 +55,7 @@ void ClassBehaviourData::ReadData(const std::string& str) {
   motivationText = r.Text(10);
 }
 
-void SkipClassData::ReadData(const std::string& str) {
+void SkipClassData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   type = r.Text(1);
@@ -65,7 +65,7 @@ void SkipClassData::ReadData(const std::string& str) {
   possibility = r.FloatOr(5, 0.0f);
 }
 
-void PaperTitle::ReadData(const std::string& str) {
+void PaperTitle::ReadData(std::string_view str) {
   const RowReader r(str);
   id = r.IntOr(0, 0);
   title = r.Text(1);
@@ -75,7 +75,7 @@ void PaperTitle::ReadData(const std::string& str) {
   requirementHigh = r.TextList(5);
 }
 
-void PaperData::ReadData(const std::string& str) {
+void PaperData::ReadData(std::string_view str) {
   const RowReader r(str);
   id = r.IntOr(0, 0);
   name = r.Text(1);

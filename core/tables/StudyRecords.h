@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 #include <nlohmann/json.hpp>
 
@@ -44,7 +45,7 @@ struct CourseElectiveData {
   std::vector<std::string> courseConversation;
   std::string shortName;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // An option offered in a lesson; option 3 skips it.
@@ -61,7 +62,7 @@ struct ClassBehaviourData {
   int motivationChange = 0;
   std::string motivationText;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // Outcome of skipping a lesson.
@@ -73,7 +74,7 @@ struct SkipClassData {
   int motivationChange = 0;
   float possibility = 0.0f;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // A thesis title element; also saved inside the chosen thesis.
@@ -85,7 +86,7 @@ struct PaperTitle {
   int rate = 0;
   std::vector<std::string> requirementHigh;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 
   NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(PaperTitle, id, title, type, collage, rate, requirementHigh)
 };
@@ -102,7 +103,7 @@ struct PaperData {
   float effect = 0.0f;
   int effectType = 0;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 }  // namespace Veltric

@@ -6,38 +6,51 @@
 #include "core/state/GameManager.h"
 #include "core/tables/StaticDataManager.h"
 #include "core/tables/TableRegistry.h"
-#include "core/tables/TableRowParser.h"
 
 namespace Veltric {
 
-TableLoadResult TableLoader::InItFile(const TextSource& source) {
-  const std::vector<TableRegistration>& entries = TableRegistry::Entries();
-  StaticDataManager store;
-  for (const TableRegistration& entry : entries) {
-    std::string error;
-    if (!store.LoadData(entry.id, entry.path, source, error)) return {false, error};
-  }
+namespace {
 
+engine::Status ReadAll(StaticDataManager& store, const TextSource& source) {
+  for (const TableRegistration& entry : TableRegistry::Entries()) {
+    if (engine::Status status = store.LoadData(entry.id, entry.path, source); !status) return status;
+    // A parsed table's readers check its text cells; a raw-only table is read on demand
+    // later, so its text is checked whole now.
+    if (entry.parse == nullptr) {
+      if (engine::Status status = store.dictData.at(entry.id).CheckText(entry.path); !status) return status;
+    }
+  }
+  return engine::Status::Ok();
+}
+
+engine::Status ParseAll(const StaticDataManager& store, GameConfigLists& lists) {
   std::vector<const TableRegistration*> parseOrder;
-  for (const TableRegistration& entry : entries) {
+  for (const TableRegistration& entry : TableRegistry::Entries()) {
     if (entry.parse != nullptr) parseOrder.push_back(&entry);
   }
   std::sort(parseOrder.begin(), parseOrder.end(),
             [](const TableRegistration* a, const TableRegistration* b) { return a->parseOrder < b->parseOrder; });
-
-  GameConfigLists lists;
-  try {
-    for (const TableRegistration* entry : parseOrder) {
-      entry->parse(store.dictData.at(entry->id), lists, entry->path);
-    }
-  } catch (const TableLoadError& error) {
-    return {false, error.what()};
+  for (const TableRegistration* entry : parseOrder) {
+    if (engine::Status status = entry->parse(*store.GetTable(entry->id), lists, entry->path); !status) return status;
   }
-  if (engine::Status cells = RuleCellValidator::Check(lists, store); !cells) return {false, cells.message()};
+  return engine::Status::Ok();
+}
+
+}  // namespace
+
+engine::Status TableLoader::InItFile(const TextSource& source) {
+  StaticDataManager store;
+  if (engine::Status status = ReadAll(store, source); !status) return status;
+  GameConfigLists lists;
+  if (engine::Status status = ParseAll(store, lists); !status) return status;
+
+  // Every table is read and parsed, nothing is committed yet: checks across the parsed
+  // records go here, and a failure still leaves the earlier tables in place.
+  if (engine::Status cells = RuleCellValidator::Check(lists, store); !cells) return cells;
 
   StaticDataManager::Instance().dictData = std::move(store.dictData);
   static_cast<GameConfigLists&>(GameManager::Instance()) = std::move(lists);
-  return {true, {}};
+  return engine::Status::Ok();
 }
 
 }  // namespace Veltric

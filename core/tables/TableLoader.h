@@ -1,22 +1,18 @@
 #pragma once
 
-#include <string>
-
 #include "core/tables/TextSource.h"
+#include "engine/base/Status.h"
 
 namespace Veltric {
 
-struct TableLoadResult {
-  bool ok = false;
-  std::string message;  // the one problem that stopped the load; empty on success
-};
-
-// Loads every registered table (the body of StartGame::InItFile). Everything is parsed
-// into temporaries first; the table store and the GameManager lists change only when all
-// 67 tables loaded and parsed, so a failure leaves nothing half-loaded.
+// Loads every registered table (the body of StartGame::InItFile). Everything is read and
+// parsed into temporaries first; the table store and the GameManager lists change only when
+// all 67 tables loaded and parsed, so a failure leaves nothing half-loaded.
 class TableLoader {
  public:
-  static TableLoadResult InItFile(const TextSource& source);
+  // Ok, or the first problem: a Format error naming the table, line and column for a table
+  // that cannot be read, AbsentKey for a missing table. Never throws a table error.
+  static engine::Status InItFile(const TextSource& source);
 };
 
 }  // namespace Veltric

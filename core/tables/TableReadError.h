@@ -16,4 +16,7 @@ class TableReadError : public std::runtime_error {
   int column_;
 };
 
+// The reason given for text that is not valid UTF-8, by the typed and the raw readers alike.
+inline constexpr const char* kNotUtf8 = "不是有效的 UTF-8 文本";
+
 }  // namespace Veltric

@@ -8,8 +8,8 @@ namespace Veltric {
 namespace {
 
 template <auto List>
-void ParseInto(const std::vector<std::string>& rows, GameConfigLists& lists, const std::string& path) {
-  ParseTableRows(rows, lists.*List, path);
+engine::Status ParseInto(const std::vector<std::string_view>& rows, GameConfigLists& lists, const std::string& path) {
+  return ParseTableRows(rows, lists.*List, path);
 }
 
 }  // namespace

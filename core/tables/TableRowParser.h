@@ -1,19 +1,13 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/tables/TableReadError.h"
+#include "engine/base/Status.h"
 
 namespace Veltric {
-
-// A table that cannot be loaded; the message names the table, line and column.
-class TableLoadError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // A row with nothing left once its trailing carriage returns are gone is skipped, so a
 // blank line of a "\r\n" file counts as empty.
@@ -23,21 +17,22 @@ bool IsBlankTableRow(std::string_view row);
 // a spreadsheet.
 std::string DescribeRowError(const std::string& path, size_t line, const TableReadError& error);
 
-// Fills list from the non-empty raw rows in file order; throws TableLoadError.
+// Fills list from the non-empty raw rows in file order. A row that cannot be read ends the
+// parse with a Format error naming the table, line and column (list is then incomplete).
 template <class Record>
-void ParseTableRows(const std::vector<std::string>& rows, std::vector<Record>& list, const std::string& path) {
+engine::Status ParseTableRows(const std::vector<std::string_view>& rows, std::vector<Record>& list,
+                              const std::string& path) {
   list.clear();
   list.reserve(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
     if (IsBlankTableRow(rows[i])) continue;
-    Record record;
     try {
-      record.ReadData(rows[i]);
+      list.emplace_back().ReadData(rows[i]);
     } catch (const TableReadError& error) {
-      throw TableLoadError(DescribeRowError(path, i + 4, error));
+      return engine::Status::Fail(engine::ErrorCode::Format, DescribeRowError(path, i + 4, error));
     }
-    list.push_back(std::move(record));
   }
+  return engine::Status::Ok();
 }
 
 }  // namespace Veltric

@@ -4,7 +4,7 @@
 
 namespace Veltric {
 
-void TalentData::ReadData(const std::string& str) {
+void TalentData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   name = r.Text(1);
@@ -14,7 +14,7 @@ void TalentData::ReadData(const std::string& str) {
   values = r.FloatOr(5, 0.0f);
 }
 
-void StatuesData::ReadData(const std::string& str) {
+void StatuesData::ReadData(std::string_view str) {
   const RowReader r(str);
   id = r.IntOr(0, 0);
   name = r.Text(1);
@@ -23,7 +23,7 @@ void StatuesData::ReadData(const std::string& str) {
   values = r.IntOr(4, 0);
 }
 
-void ShuChongData::ReadData(const std::string& str) {
+void ShuChongData::ReadData(std::string_view str) {
   const RowReader r(str);
   ID = r.Int(0);
   type = r.IntOr(1, 0);

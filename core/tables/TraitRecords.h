@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Veltric {
@@ -17,7 +18,7 @@ struct TalentData {
   int rarity = 0;
   float values = 0.0f;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // A player status (a StatuesType id).
@@ -28,7 +29,7 @@ struct StatuesData {
   std::string image;
   int values = 0;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 // One level of one bookworm perk.
@@ -43,7 +44,7 @@ struct ShuChongData {
   int cost = 0;
   int dateType = 0;
 
-  void ReadData(const std::string& str);
+  void ReadData(std::string_view str);
 };
 
 }  // namespace Veltric

@@ -4,50 +4,63 @@
 
 namespace engine {
 
-void Bus::Remove(std::type_index type, const void* owner, const std::string& key) {
-  auto it = handlers_.find(type);
-  if (it == handlers_.end()) return;
-  auto& list = it->second;
-  for (auto& h : list)
-    if (h->owner == owner && h->key == key) h->removed = true;
-  list.erase(std::remove_if(list.begin(), list.end(), [](auto& h) { return h->removed; }), list.end());
+template <class Pred>
+void Bus::RemoveWhere(List& list, Pred pred) {
+  for (Handler& h : list.handlers)
+    if (!h.removed && pred(h)) {
+      h.removed = true;
+      list.hasRemoved = true;
+    }
+  // Outside a send nothing walks the list, so it can shrink now.
+  if (sendDepth_ == 0) Compact();
+}
+
+void Bus::Remove(std::type_index type, const Key& key) {
+  auto it = lists_.find(type);
+  if (it != lists_.end()) RemoveWhere(it->second, [&](const Handler& h) { return h.key == key; });
 }
 
 void Bus::UnregisterAll(const void* owner) {
-  for (auto& [type, list] : handlers_) {
-    for (auto& h : list)
-      if (h->owner == owner) h->removed = true;
-    list.erase(std::remove_if(list.begin(), list.end(), [](auto& h) { return h->removed; }), list.end());
+  for (auto& [type, list] : lists_) RemoveWhere(list, [&](const Handler& h) { return h.key.owner == owner; });
+}
+
+void Bus::Compact() {
+  for (auto& [type, list] : lists_) {
+    if (!list.hasRemoved) continue;
+    std::erase_if(list.handlers, [](const Handler& h) { return h.removed; });
+    list.hasRemoved = false;
   }
 }
 
 void Bus::Dispatch(std::type_index type, void* msg) {
-  auto it = handlers_.find(type);
-  if (it == handlers_.end()) return;
-  const List snapshot = it->second;  // handlers may change the list while we walk
-  bool sawDead = false;
-  for (auto& h : snapshot) {
-    if (h->removed) continue;
-    if (h->tracksLife && h->life.expired()) {
-      h->removed = true;
-      sawDead = true;
+  auto it = lists_.find(type);
+  if (it == lists_.end()) return;
+  List& list = it->second;  // map nodes stay put while handlers register new classes
+  struct Depth {
+    Bus& bus;
+    explicit Depth(Bus& b) : bus(b) { ++bus.sendDepth_; }
+    ~Depth() {
+      if (--bus.sendDepth_ == 0) bus.Compact();
+    }
+  } depth(*this);
+  const size_t count = list.handlers.size();  // handlers added by this send are not called by it
+  for (size_t i = 0; i < count; ++i) {
+    Handler& h = list.handlers[i];
+    if (h.removed) continue;
+    if (h.dead()) {  // its owner was destroyed without unregistering
+      h.removed = true;
+      list.hasRemoved = true;
       continue;
     }
-    h->call(msg);
-  }
-  if (sawDead) {
-    auto& list = handlers_[type];
-    list.erase(std::remove_if(list.begin(), list.end(), [](auto& h) { return h->removed; }), list.end());
+    h.call(msg);
   }
 }
 
 size_t Bus::HandlerCount(std::type_index type) const {
-  auto it = handlers_.find(type);
-  if (it == handlers_.end()) return 0;
-  size_t n = 0;
-  for (auto& h : it->second)
-    if (!h->removed && !(h->tracksLife && h->life.expired())) ++n;
-  return n;
+  auto it = lists_.find(type);
+  if (it == lists_.end()) return 0;
+  return static_cast<size_t>(std::count_if(it->second.handlers.begin(), it->second.handlers.end(),
+                                           [](const Handler& h) { return !h.dead(); }));
 }
 
 }  // namespace engine

@@ -111,22 +111,45 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-// One upload of the whole frame. A list whose indices point past its vertices is not drawn:
-// the GPU must never read outside the buffer.
+// Sends a buffer only when the list says it changed since the last upload; a buffer that still
+// has room is rewritten in place. A list whose indices point past its vertices is not drawn: the
+// GPU must never read outside the buffer.
 bool GlRenderer::Upload(const DrawList& list) {
   if (list.vertices.empty() || list.indices.empty()) return false;
-  auto vertexCount = static_cast<uint32_t>(list.vertices.size());
-  if (*std::max_element(list.indices.begin(), list.indices.end()) >= vertexCount) {
-    Log::Error("renderer: draw list indices past its ", vertexCount, " vertices; frame skipped");
+  bool verticesNew = list.vertexStamp != uploaded_.vertexStamp;
+  bool indicesNew = list.indexStamp != uploaded_.indexStamp;
+  if (verticesNew || indicesNew) {
+    auto vertexCount = static_cast<uint32_t>(list.vertices.size());
+    uploaded_.valid = *std::max_element(list.indices.begin(), list.indices.end()) < vertexCount;
+    if (!uploaded_.valid) Log::Error("renderer: draw list indices past its ", vertexCount, " vertices; frame skipped");
+  }
+  if (!uploaded_.valid) {
+    uploaded_.vertexStamp = list.vertexStamp;
+    uploaded_.indexStamp = list.indexStamp;
     return false;
   }
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UIVertex)),
-               list.vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
-               list.indices.data(), GL_STREAM_DRAW);
+  if (verticesNew) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    SendBuffer(GL_ARRAY_BUFFER, list.vertices.data(), list.vertices.size() * sizeof(UIVertex), uploaded_.vertexBytes);
+    uploaded_.vertexStamp = list.vertexStamp;
+  }
+  if (indicesNew) {
+    SendBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices.data(), list.indices.size() * sizeof(uint32_t), uploaded_.indexBytes);
+    uploaded_.indexStamp = list.indexStamp;
+  }
+  if (verticesNew || indicesNew) ++uploadCount_;
   return true;
+}
+
+void GlRenderer::SendBuffer(unsigned target, const void* data, size_t bytes, size_t& capacity) {
+  if (bytes <= capacity) {
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    return;
+  }
+  capacity = bytes + bytes / 2;  // room to grow without a new buffer each frame
+  glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+  glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 void GlRenderer::Draw(const DrawList& list, Vec2 framebufferPixels) {

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-// Draws a frame's DrawList with OpenGL 3.3 core: one vertex and index upload per frame, the
-// commands in order, stencil masks, scissor rects and the Default, Grey and Blur materials.
+// Draws a frame's DrawList with OpenGL 3.3 core: the vertex and index buffers are uploaded only
+// when the list's stamps say they changed, then the commands drawn in order, stencil masks, scissor rects and the Default, Grey and Blur materials.
 // Needs the GL context current for its whole life.
 class GlRenderer {
  public:
@@ -28,14 +28,24 @@ class GlRenderer {
   ImageData ReadPixels(Vec2 framebufferPixels) const;
 
   const GlTextureCache& textures() const { return textures_; }
+  // Frames that sent at least one buffer.
+  uint64_t uploadCount() const { return uploadCount_; }
 
  private:
   GlRenderer() = default;
   std::unique_ptr<GlProgram> default_, grey_, blur_, mask_;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   GlTextureCache textures_;
+  // What the GPU buffers hold.
+  struct Uploaded {
+    uint64_t vertexStamp = 0, indexStamp = 0;
+    size_t vertexBytes = 0, indexBytes = 0;  // buffer sizes
+    bool valid = false;
+  } uploaded_;
+  uint64_t uploadCount_ = 0;
 
   bool Upload(const DrawList& list);
+  static void SendBuffer(unsigned target, const void* data, size_t bytes, size_t& capacity);
   void DrawCommandOf(const DrawList& list, const DrawCommand& command, Vec2 pixelsPerCanvas);
   const GlProgram& ProgramFor(const DrawCommand& command) const;
   static void ApplyStencil(const DrawCommand& command);

@@ -29,7 +29,8 @@ class GameObject final : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date by SetActive and SetParent, so asking costs nothing at any depth.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   // Counts the times this object left the active hierarchy; work tied to the object
   // (coroutines, timers, trigger contacts) remembers it to know it was stopped.
@@ -69,9 +70,14 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     return out;
+  }
+  // Calls fn on each component of class T, without building a list.
+  template <class T, class F>
+  void ForEachComponent(F&& fn) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) fn(*t);
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -84,10 +90,13 @@ class GameObject final : public Object {
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     for (auto& ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added or removed, so a cache of what the object holds
+  // knows when to look again.
+  uint64_t componentsVersion() const { return componentsVersion_; }
 
  private:
   friend class Scene;
@@ -96,14 +105,18 @@ class GameObject final : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   uint64_t deactivations_ = 0;
+  uint64_t componentsVersion_ = 0;
   GameObject* parent_ = nullptr;
   RectTransform transform_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 
   void AttachComponent(std::unique_ptr<Component> c);
+  // Recomputes activeInHierarchy_ over the subtree from the parent's.
+  void RefreshActiveInHierarchy();
   // Runs enable or disable hooks for the subtree after an activity change.
   void PropagateActivation(bool nowActive, bool isRoot);
 };

@@ -11,36 +11,41 @@ Rect RectTransform::parentRect() const {
   return parent ? parent->transform().rect() : Rect{};
 }
 
-Vec2 RectTransform::size() const {
-  Rect p = parentRect();
-  return p.size() * (anchorMax - anchorMin) + sizeDelta;
-}
+Vec2 RectTransform::SizeIn(Rect p) const { return p.size() * (anchorMax - anchorMin) + sizeDelta; }
+
+Vec2 RectTransform::size() const { return SizeIn(parentRect()); }
 
 void RectTransform::SetSize(Vec2 s) { sizeDelta = s - parentRect().size() * (anchorMax - anchorMin); }
 
-Rect RectTransform::rect() const {
-  Vec2 s = size();
+Rect RectTransform::RectIn(Rect parent) const {
+  Vec2 s = SizeIn(parent);
   return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
-Vec2 RectTransform::anchorReference() const {
-  Rect p = parentRect();
+Rect RectTransform::rect() const { return RectIn(parentRect()); }
+
+Vec2 RectTransform::AnchorReferenceIn(Rect p) const {
   Vec2 lo = p.min() + p.size() * anchorMin;
   Vec2 hi = p.min() + p.size() * anchorMax;
   return lo + (hi - lo) * pivot;
 }
 
 Vec3 RectTransform::localPosition() const {
-  Vec2 p = anchorReference() + anchoredPosition;
+  Vec2 p = AnchorReferenceIn(parentRect()) + anchoredPosition;
   return {p.x, p.y, localZ};
 }
 
 void RectTransform::SetLocalPosition(Vec3 p) {
-  anchoredPosition = p.xy() - anchorReference();
+  anchoredPosition = p.xy() - AnchorReferenceIn(parentRect());
   localZ = p.z;
 }
 
-Mat4 RectTransform::localToParent() const { return Mat4::TRS(localPosition(), localEulerAngles, localScale); }
+Mat4 RectTransform::LocalToParentIn(Rect parent) const {
+  Vec2 p = AnchorReferenceIn(parent) + anchoredPosition;
+  return Mat4::TRS({p.x, p.y, localZ}, localEulerAngles, localScale);
+}
+
+Mat4 RectTransform::localToParent() const { return LocalToParentIn(parentRect()); }
 
 Mat4 RectTransform::localToWorld() const {
   GameObject* parent = owner_->parent();
@@ -63,18 +68,22 @@ Vec3 RectTransform::lossyScale() const {
   return s;
 }
 
-void RectTransform::GetWorldCorners(Vec3 out[4]) const {
-  Rect r = rect();
-  Mat4 m = localToWorld();
+namespace {
+
+void Corners(const Mat4& m, Rect r, Vec3 out[4]) {
   out[0] = m.MultiplyPoint({r.x, r.y, 0});
   out[1] = m.MultiplyPoint({r.x, r.y + r.height, 0});
   out[2] = m.MultiplyPoint({r.x + r.width, r.y + r.height, 0});
   out[3] = m.MultiplyPoint({r.x + r.width, r.y, 0});
 }
 
-Rect RectTransform::worldRect() const {
+}  // namespace
+
+void RectTransform::GetWorldCorners(Vec3 out[4]) const { Corners(localToWorld(), rect(), out); }
+
+Rect RectTransform::WorldBounds(const Mat4& m, Rect local) {
   Vec3 c[4];
-  GetWorldCorners(c);
+  Corners(m, local, c);
   float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
   for (const Vec3& p : c) {
     minX = std::min(minX, p.x);
@@ -84,6 +93,8 @@ Rect RectTransform::worldRect() const {
   }
   return {minX, minY, maxX - minX, maxY - minY};
 }
+
+Rect RectTransform::worldRect() const { return WorldBounds(localToWorld(), rect()); }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
   return worldToLocal().MultiplyPoint({screen.x, screen.y, 0}).xy();
@@ -102,6 +113,12 @@ void RectTransform::CopyValuesFrom(const RectTransform& o) {
   localZ = o.localZ;
   localEulerAngles = o.localEulerAngles;
   localScale = o.localScale;
+}
+
+bool RectTransform::SameValues(const RectTransform& o) const {
+  return anchorMin == o.anchorMin && anchorMax == o.anchorMax && pivot == o.pivot && sizeDelta == o.sizeDelta &&
+         anchoredPosition == o.anchoredPosition && localZ == o.localZ && localEulerAngles == o.localEulerAngles &&
+         localScale == o.localScale;
 }
 
 }  // namespace engine

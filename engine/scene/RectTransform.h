@@ -41,6 +41,8 @@ class RectTransform {
   void GetWorldCorners(Vec3 out[4]) const;
   // Axis-aligned world bounds of the rect.
   Rect worldRect() const;
+  // Axis-aligned bounds of a local rect under a local-to-world matrix.
+  static Rect WorldBounds(const Mat4& localToWorld, Rect local);
 
   // Screen points are world points on the canvas (origin bottom-left, y up).
   Vec2 ScreenToLocal(Vec2 screen) const;
@@ -49,11 +51,18 @@ class RectTransform {
 
   // Copies every placement value (not the owner).
   void CopyValuesFrom(const RectTransform& o);
+  bool SameValues(const RectTransform& o) const;
+
+  // The same placement from the parent's rect, for a walk that carries it down the tree
+  // instead of asking each ancestor again.
+  Rect RectIn(Rect parentRect) const;
+  Mat4 LocalToParentIn(Rect parentRect) const;
 
  private:
   GameObject* owner_;
   Rect parentRect() const;
-  Vec2 anchorReference() const;
+  Vec2 SizeIn(Rect parentRect) const;
+  Vec2 AnchorReferenceIn(Rect parentRect) const;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ GameObject* Scene::Create(std::string name, GameObject* parent) {
   auto o = std::make_unique<GameObject>(*this, std::move(name));
   GameObject* raw = o.get();
   raw->parent_ = parent;
+  raw->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
   (parent ? parent->children_ : roots_).push_back(std::move(o));
   return raw;
 }
@@ -60,6 +61,7 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, b
   auto copy = CloneTree(original, parent, map);
   GameObject* raw = copy.get();
   (parent ? parent->children_ : roots_).push_back(std::move(copy));
+  raw->RefreshActiveInHierarchy();
   if (worldPositionStays) raw->transform().SetPosition(original.transform().position());
   RemapTree(*raw, map);
   // The copy's hooks run as if its components had just been added.
@@ -121,6 +123,7 @@ void Scene::FlushDestroyed() {
       }
       auto& list = owner->components_;
       list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
+      ++owner->componentsVersion_;
     }
     auto objects = std::move(pendingObjects_);
     pendingObjects_.clear();

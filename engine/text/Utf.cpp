@@ -1,6 +1,8 @@
 #include "engine/text/Utf.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace engine::text {
 
@@ -72,6 +74,23 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
+}
+
+// Fast paths of FindInvalidUtf8 for the bulk of the game's text: runs of ASCII, eight bytes
+// at a time, and CJK characters, whose lead bytes (not E0 or ED, which narrow the second byte)
+// take any two continuation bytes. Everything else goes through DecodeOne.
+size_t LeadingAsciiOfWord(const unsigned char* bytes) {
+  uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  const uint64_t high = word & 0x8080808080808080u;
+  if (high == 0) return 8;
+  const int bit = std::endian::native == std::endian::little ? std::countr_zero(high) : std::countl_zero(high);
+  return static_cast<size_t>(bit) / 8;
+}
+
+bool IsPlainThreeByte(const unsigned char* bytes) {
+  const bool lead = (bytes[0] >= 0xE1 && bytes[0] <= 0xEC) || bytes[0] == 0xEE || bytes[0] == 0xEF;
+  return lead && IsContinuation(bytes[1]) && IsContinuation(bytes[2]);
 }
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
@@ -146,6 +165,33 @@ std::string Utf16Prefix(std::string_view utf8, size_t units) {
 Utf8Character FirstCharacter(std::string_view utf8) {
   const Decoded d = DecodeOne(utf8);
   return {d.length, Utf16Units(d.codePoint)};
+}
+
+size_t FindInvalidUtf8(std::string_view utf8) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  const size_t size = utf8.size();
+  size_t offset = 0;
+  while (offset < size) {
+    if (offset + 8 <= size) {
+      const size_t ascii = LeadingAsciiOfWord(bytes + offset);
+      offset += ascii;
+      if (ascii == 8) continue;
+    } else if (bytes[offset] < 0x80) {
+      ++offset;
+      continue;
+    }
+    if (offset + 3 <= size && IsPlainThreeByte(bytes + offset)) {
+      // The run of characters that follows, without the ASCII test on each one.
+      do {
+        offset += 3;
+      } while (offset + 3 <= size && IsPlainThreeByte(bytes + offset));
+      continue;
+    }
+    const Decoded d = DecodeOne(utf8.substr(offset));
+    if (!d.valid) return offset;
+    offset += d.length;
+  }
+  return std::string_view::npos;
 }
 
 }  // namespace engine::text

@@ -31,4 +31,8 @@ struct Utf8Character {
 };
 Utf8Character FirstCharacter(std::string_view utf8);
 
+// Offset of the first byte of the first invalid sequence, or npos when all of `utf8` is valid:
+// for readers that must refuse bad text rather than show replacement characters.
+size_t FindInvalidUtf8(std::string_view utf8);
+
 }  // namespace engine::text

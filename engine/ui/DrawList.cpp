@@ -16,19 +16,23 @@ void DrawList::Clear() {
   vertices.clear();
   indices.clear();
   commands.clear();
+  MarkVerticesChanged();
+  MarkIndicesChanged();
 }
 
-uint32_t DrawList::AppendQuads(const std::vector<UIVertex>& quads) {
+uint32_t DrawList::AppendQuads(std::span<const UIVertex> quads) {
   auto first = static_cast<uint32_t>(indices.size());
+  MarkVerticesChanged();
+  MarkIndicesChanged();
   for (size_t q = 0; q + 3 < quads.size(); q += 4) {
     auto base = static_cast<uint32_t>(vertices.size());
-    for (size_t i = 0; i < 4; ++i) vertices.push_back(quads[q + i]);
+    vertices.insert(vertices.end(), quads.begin() + static_cast<std::ptrdiff_t>(q), quads.begin() + static_cast<std::ptrdiff_t>(q + 4));
     for (uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) indices.push_back(base + i);
   }
   return static_cast<uint32_t>(indices.size()) - first;
 }
 
-void DrawList::AddQuads(const std::vector<UIVertex>& quads, const DrawCommand& state) {
+void DrawList::AddQuads(std::span<const UIVertex> quads, const DrawCommand& state) {
   if (quads.size() < 4) return;
   DrawCommand cmd = state;
   cmd.kind = DrawCommand::Kind::Draw;
@@ -43,7 +47,7 @@ void DrawList::AddQuads(const std::vector<UIVertex>& quads, const DrawCommand& s
   commands.push_back(std::move(cmd));
 }
 
-void DrawList::AddMaskCommand(DrawCommand::Kind kind, const std::vector<UIVertex>& quads, const DrawCommand& state) {
+void DrawList::AddMaskCommand(DrawCommand::Kind kind, std::span<const UIVertex> quads, const DrawCommand& state) {
   DrawCommand cmd = state;
   cmd.kind = kind;
   if (!cmd.texture) cmd.texture = Texture::White();
@@ -53,11 +57,11 @@ void DrawList::AddMaskCommand(DrawCommand::Kind kind, const std::vector<UIVertex
   commands.push_back(std::move(cmd));
 }
 
-void DrawList::PushMask(const std::vector<UIVertex>& quads, const DrawCommand& state) {
+void DrawList::PushMask(std::span<const UIVertex> quads, const DrawCommand& state) {
   AddMaskCommand(DrawCommand::Kind::PushMask, quads, state);
 }
 
-void DrawList::PopMask(const std::vector<UIVertex>& quads, const DrawCommand& state) {
+void DrawList::PopMask(std::span<const UIVertex> quads, const DrawCommand& state) {
   AddMaskCommand(DrawCommand::Kind::PopMask, quads, state);
 }
 

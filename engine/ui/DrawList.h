@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -47,23 +48,35 @@ struct DrawCommand {
 
 // Everything the UI wants on screen this frame, in drawing order, independent of any GPU API.
 // Consecutive quads that share texture, material, offset, stencil and clip form one command.
+// The stamps tell a renderer which buffers changed since it last uploaded them: the mutators
+// renew them; whoever writes the vectors directly calls the matching Mark... afterwards.
 struct DrawList {
   Vec2 canvasSize{1920, 1080};  // the window in pixels; positions are in this space
   std::vector<UIVertex> vertices;
   std::vector<uint32_t> indices;  // triangles
   std::vector<DrawCommand> commands;
+  uint64_t vertexStamp = NextStamp();
+  uint64_t indexStamp = NextStamp();
 
   void Clear();
   // Adds quads (4 vertices each: bottom-left, top-left, top-right, bottom-right) to a Draw command
   // with the given state, merging into the last command when the state matches.
-  void AddQuads(const std::vector<UIVertex>& quads, const DrawCommand& state);
+  void AddQuads(std::span<const UIVertex> quads, const DrawCommand& state);
   // Mask commands take texture, uvOffset, clipRect and stencilRef from state.
-  void PushMask(const std::vector<UIVertex>& quads, const DrawCommand& state);
-  void PopMask(const std::vector<UIVertex>& quads, const DrawCommand& state);
+  void PushMask(std::span<const UIVertex> quads, const DrawCommand& state);
+  void PopMask(std::span<const UIVertex> quads, const DrawCommand& state);
+
+  void MarkVerticesChanged() { vertexStamp = NextStamp(); }
+  void MarkIndicesChanged() { indexStamp = NextStamp(); }
 
  private:
-  uint32_t AppendQuads(const std::vector<UIVertex>& quads);
-  void AddMaskCommand(DrawCommand::Kind kind, const std::vector<UIVertex>& quads, const DrawCommand& state);
+  // Unique across lists, so a renderer handed another list never takes it for the last one.
+  static uint64_t NextStamp() {
+    static uint64_t next = 0;
+    return ++next;
+  }
+  uint32_t AppendQuads(std::span<const UIVertex> quads);
+  void AddMaskCommand(DrawCommand::Kind kind, std::span<const UIVertex> quads, const DrawCommand& state);
 };
 
 }  // namespace engine

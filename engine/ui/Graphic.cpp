@@ -10,18 +10,23 @@ Color Graphic::drawColor() const {
 
 std::vector<UIVertex> Graphic::BuildMesh() {
   std::vector<UIVertex> quads;
-  OnPopulateMesh(quads);
-  for (IMeshModifier* m : gameObject()->GetComponents<IMeshModifier>()) {
-    auto* c = dynamic_cast<Component*>(m);
-    if (c && !c->enabled()) continue;
-    m->ModifyMesh(quads);
-  }
+  BuildMesh(transform().rect(), quads);
   return quads;
+}
+
+void Graphic::BuildMesh(Rect rect, std::vector<UIVertex>& quads) {
+  quads.clear();
+  meshRect_ = rect;
+  OnPopulateMesh(quads);
+  gameObject()->ForEachComponent<IMeshModifier>([&](IMeshModifier& m) {
+    auto* c = dynamic_cast<Component*>(&m);
+    if (!c || c->enabled()) m.ModifyMesh(quads);
+  });
 }
 
 bool Graphic::Raycast(Vec2 screen) const { return transform().ContainsScreenPoint(screen); }
 
-void Graphic::OnPopulateMesh(std::vector<UIVertex>& quads) { AddQuad(quads, transform().rect(), {0, 0, 1, 1}, drawColor()); }
+void Graphic::OnPopulateMesh(std::vector<UIVertex>& quads) { AddQuad(quads, meshRect(), {0, 0, 1, 1}, drawColor()); }
 
 void Graphic::AddQuad(std::vector<UIVertex>& quads, Rect p, Rect uv, Color c) const {
   // uv rects have v = 0 at the top row, positions y up: the bottom edge samples uv.y + height.

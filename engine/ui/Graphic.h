@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -17,8 +18,9 @@ struct IMeshModifier {
 };
 
 // Base of everything that draws: colour, raycast target, material and texture offset.
-// The mesh is built from the current state every time it is asked for (a label reuses its last
-// one while nothing it depends on changed), then handed to the mesh modifiers of the object.
+// The mesh is built from the current state whenever it is asked for; the frame's draw walk keeps
+// the last one while nothing it is built from changed (see MeshSourceChanged), then hands it to
+// the mesh modifiers of the object.
 class Graphic : public Component {
  public:
   Color color{1, 1, 1, 1};
@@ -34,15 +36,51 @@ class Graphic : public Component {
   virtual std::shared_ptr<Texture> mainTexture() const { return Texture::White(); }
   // Local-space quads after the modifiers.
   std::vector<UIVertex> BuildMesh();
+  // The same into a reused buffer, for a caller that already knows the object's rect.
+  void BuildMesh(Rect rect, std::vector<UIVertex>& quads);
   // Whether a screen point hits this graphic (its rect by default).
   virtual bool Raycast(Vec2 screen) const;
 
   Color drawColor() const;
 
+  // Whether anything the mesh or the texture is built from, besides the rect and the colours,
+  // changed since the last call (the first call says yes). The default always says yes: only a
+  // graphic that knows every field it draws from can keep its mesh between frames.
+  virtual bool MeshSourceChanged() { return true; }
+
  protected:
   // Default: one quad over the rect with the whole texture.
   virtual void OnPopulateMesh(std::vector<UIVertex>& quads);
   void AddQuad(std::vector<UIVertex>& quads, Rect pos, Rect uv, Color c) const;
+  // The rect the mesh being built covers.
+  Rect meshRect() const { return meshRect_; }
+  // For a MeshSourceChanged override: a class derived from the one that overrides it may draw
+  // from fields that override cannot see.
+  template <class Self>
+  bool IsExactly() const { return typeid(*this) == typeid(Self); }
+
+ private:
+  Rect meshRect_;
+};
+
+// Remembers the last value of what a mesh is built from; Changed refreshes it.
+template <class T>
+class MeshSource {
+ public:
+  bool Changed(const T& now) {
+    if (known_ && last_ == now) return false;
+    last_ = now;
+    known_ = true;
+    return true;
+  }
+  // A copied graphic builds its own first mesh.
+  MeshSource() = default;
+  MeshSource(const MeshSource&) {}
+  MeshSource& operator=(const MeshSource&) = delete;
+
+ private:
+  T last_{};
+  bool known_ = false;
 };
 
 }  // namespace engine

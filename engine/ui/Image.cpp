@@ -22,8 +22,14 @@ std::shared_ptr<Texture> Image::mainTexture() const {
   return sprite_ && sprite_->texture ? sprite_->texture : Texture::White();
 }
 
+bool Image::MeshSourceChanged() {
+  bool changed = source_.Changed({sprite_.get(), type, fillMethod, fillOrigin, fillAmount, fillClockwise});
+  if (changed) sourceSprite_ = sprite_;
+  return changed || !IsExactly<Image>();
+}
+
 void Image::OnPopulateMesh(std::vector<UIVertex>& quads) {
-  Rect pos = transform().rect();
+  Rect pos = meshRect();
   Rect uv = sprite_ ? sprite_->uv : Rect{0, 0, 1, 1};
   Color c = drawColor();
   if (type == Type::Simple) {
@@ -94,6 +100,12 @@ void RawImage::SetNativeSize() {
   if (texture) transform().SetSize({texture->width() * uvRect.width, texture->height() * uvRect.height});
 }
 
-void RawImage::OnPopulateMesh(std::vector<UIVertex>& quads) { AddQuad(quads, transform().rect(), uvRect, drawColor()); }
+bool RawImage::MeshSourceChanged() {
+  bool changed = source_.Changed({texture.get(), uvRect});
+  if (changed) sourceTexture_ = texture;
+  return changed || !IsExactly<RawImage>();
+}
+
+void RawImage::OnPopulateMesh(std::vector<UIVertex>& quads) { AddQuad(quads, meshRect(), uvRect, drawColor()); }
 
 }  // namespace engine

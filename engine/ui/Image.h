@@ -31,12 +31,24 @@ class Image : public Graphic {
 
   std::shared_ptr<Texture> mainTexture() const override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
+  bool MeshSourceChanged() override;
 
  protected:
   void OnPopulateMesh(std::vector<UIVertex>& quads) override;
 
  private:
+  struct Source {
+    const Sprite* sprite;
+    Type type;
+    FillMethod fillMethod;
+    int fillOrigin;
+    float fillAmount;
+    bool fillClockwise;
+    bool operator==(const Source&) const = default;
+  };
   std::shared_ptr<Sprite> sprite_;
+  MeshSource<Source> source_;
+  std::shared_ptr<Sprite> sourceSprite_;  // held, so no other sprite can come at its address
   void AddRadial(std::vector<UIVertex>& quads, Rect pos, Rect uv, Color c) const;
 };
 
@@ -49,9 +61,19 @@ class RawImage : public Graphic {
   void SetNativeSize();
   std::shared_ptr<Texture> mainTexture() const override { return texture ? texture : Texture::White(); }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<RawImage>(*this); }
+  bool MeshSourceChanged() override;
 
  protected:
   void OnPopulateMesh(std::vector<UIVertex>& quads) override;
+
+ private:
+  struct Source {
+    const Texture* texture;
+    Rect uvRect;
+    bool operator==(const Source&) const = default;
+  };
+  MeshSource<Source> source_;
+  std::shared_ptr<Texture> sourceTexture_;  // held, so no other texture can come at its address
 };
 
 }  // namespace engine

@@ -153,10 +153,12 @@ Vec2 LayoutRebuilder::PreferredSize(GameObject& o) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(GameObject& root) {
   if (!root.activeSelf()) return;
   for (size_t i = 0; i < root.childCount(); ++i) ForceRebuildLayoutImmediate(*root.child(i));
-  for (auto* f : root.GetComponents<ContentSizeFitter>())
-    if (f->enabled()) f->Apply();
-  for (auto* g : root.GetComponents<LayoutGroup>())
-    if (g->enabled()) g->SetLayout();
+  root.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter& f) {
+    if (f.enabled()) f.Apply();
+  });
+  root.ForEachComponent<LayoutGroup>([](LayoutGroup& g) {
+    if (g.enabled()) g.SetLayout();
+  });
 }
 
 }  // namespace engine

@@ -172,9 +172,15 @@ float Text::preferredWidth() {
 
 float Text::preferredHeight() { return Arrange(transform().rect().width, wrap)->height(); }
 
+bool Text::MeshSourceChanged() {
+  bool changed = source_.Changed(
+      {textVersion_, fontSize, alignment, lineSpacing, wrap, richText, Font::Default().atlasGeneration()});
+  return changed || !IsExactly<Text>();
+}
+
 void Text::OnPopulateMesh(std::vector<UIVertex>& quads) {
   Font& font = Font::Default();
-  Rect r = transform().rect();
+  Rect r = meshRect();
   std::shared_ptr<const Layout> layout = Arrange(r.width, wrap);
   if (!mesh_ || mesh_->layout != layout || mesh_->rect != r || mesh_->alignment != alignment ||
       mesh_->fontGeneration != font.atlasGeneration()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,11 @@ class Text : public Graphic {
   bool richText = true;
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    ++textVersion_;
+  }
 
   std::shared_ptr<Texture> mainTexture() const override;
   // Size the text takes unwrapped (width) and wrapped at the rect's width (height).
@@ -33,12 +38,24 @@ class Text : public Graphic {
   float preferredHeight();
 
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
+  bool MeshSourceChanged() override;
 
  protected:
   void OnPopulateMesh(std::vector<UIVertex>& quads) override;
 
  private:
   std::string text_;
+  uint64_t textVersion_ = 0;
+  struct Source {
+    uint64_t textVersion;
+    int fontSize;
+    TextAnchor alignment;
+    float lineSpacing;
+    bool wrap, richText;
+    uint64_t fontGeneration;  // glyph uvs move when the atlas grows
+    bool operator==(const Source&) const = default;
+  };
+  MeshSource<Source> source_;
   struct Layout;
   struct Mesh;
   // Immutable once built, so a copy of the label may share them.

@@ -13,8 +13,6 @@ namespace {
 // The rule-cell check runs at the end of every table load.
 class RuleCellValidatorTest : public ::testing::Test {
  protected:
-  void SetUp() override { StaticDataManager::ResetInstance(); }
-  void TearDown() override { StaticDataManager::ResetInstance(); }
   engine::testing::Harness h;  // the lists load into its GameManager
 };
 
@@ -25,8 +23,8 @@ TEST_F(RuleCellValidatorTest, WellFormedAndEmptyCellsLoad) {
   tables["Config/Event/event_a"] = std::string(kHeaders) + "1,a,,,a_6:v_1|b_27:c_-3,,,,,\n2,b,,,,,,,,\n3,c,,,|x,,,,,\n";
   tables["Config/food/deliveryfood"] = std::string(kHeaders) + "1,面,f,15,,a_9:b_-5|a_7:b_2.5,,0,20\n";
   tables["Config/item"] = std::string(kHeaders) + "30,围巾,,i,2,13|6,10|100|7,0,50,0,0,0\n31,证,,i,0,,,0,0,0,0,0\n";
-  const TableLoadResult result = TableLoader::InItFile(testing::MapTextSource(tables));
-  ASSERT_TRUE(result.ok) << result.message;
+  const engine::Status result = TableLoader::InItFile(testing::MapTextSource(tables));
+  ASSERT_TRUE(result.ok()) << result.message();
   EXPECT_EQ(GameManager::Instance().event_A_Data.size(), 3u);
 }
 
@@ -56,9 +54,9 @@ TEST_F(RuleCellValidatorTest, AMalformedCellStopsTheLoadNamingTableLineAndColumn
   for (const Case& c : cases) {
     auto tables = testing::EmptyTables();
     tables[c.path] = kHeaders + c.rows;
-    const TableLoadResult result = TableLoader::InItFile(testing::MapTextSource(tables));
-    EXPECT_FALSE(result.ok) << c.name;
-    EXPECT_EQ(result.message, c.message) << c.name;
+    const engine::Status result = TableLoader::InItFile(testing::MapTextSource(tables));
+    EXPECT_FALSE(result.ok()) << c.name;
+    EXPECT_EQ(result.message(), c.message) << c.name;
     EXPECT_EQ(StaticDataManager::Instance().GetTable(DataType::CollageList), nullptr) << c.name << ": nothing loaded";
   }
 }

@@ -14,9 +14,9 @@
 namespace Veltric {
 namespace {
 
-size_t NonEmptyRows(const std::vector<std::string>& rows) {
+size_t NonEmptyRows(const std::vector<std::string_view>& rows) {
   size_t count = 0;
-  for (const std::string& row : rows) count += IsBlankTableRow(row) ? 0 : 1;
+  for (std::string_view row : rows) count += IsBlankTableRow(row) ? 0 : 1;
   return count;
 }
 
@@ -61,15 +61,14 @@ std::map<int, size_t> ListSizes(const GameManager& gm) {
 
 TEST(ShippedTables, LoadCompletelyAndEveryListHoldsItsNonEmptyRows) {
   engine::testing::Harness h;
-  StaticDataManager::ResetInstance();
-  TableLoadResult result = TableLoader::InItFile(testing::FolderTextSource(UNIVERSITY_SOURCE_DIR "/assets"));
-  ASSERT_TRUE(result.ok) << result.message;
+  engine::Status status = TableLoader::InItFile(testing::FolderTextSource(UNIVERSITY_SOURCE_DIR "/assets"));
+  ASSERT_TRUE(status.ok()) << status.message();
 
   const StaticDataManager& store = StaticDataManager::Instance();
   const std::map<int, size_t> sizes = ListSizes(GameManager::Instance());
   ASSERT_EQ(sizes.size(), 66u);
   for (const auto& [id, size] : sizes) {
-    const std::vector<std::string>* rows = store.GetTable(id);
+    const std::vector<std::string_view>* rows = store.GetTable(id);
     ASSERT_NE(rows, nullptr) << id;
     EXPECT_GT(size, 0u) << id;
     EXPECT_EQ(size, NonEmptyRows(*rows)) << id;
@@ -80,7 +79,6 @@ TEST(ShippedTables, LoadCompletelyAndEveryListHoldsItsNonEmptyRows) {
   // Role creation shows the college with id 0 first.
   std::string first = store.GetDataRowByID(DataType::CollageList, IdxTableCollageList::id, 0);
   EXPECT_EQ(StaticDataManager::GetStrValueByRowDataId(IdxTableCollageList::name, first), "经济管理学院");
-  StaticDataManager::ResetInstance();
 }
 
 }  // namespace

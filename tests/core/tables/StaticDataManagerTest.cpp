@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/tables/DataType.h"
 #include "core/tables/IdxTables.h"
+#include "core/tables/RawTable.h"
 #include "core/tables/RowReader.h"
 #include "core/tables/TableReadError.h"
 
@@ -13,10 +16,14 @@ namespace {
 using Cells = std::vector<std::string>;
 
 struct SplitCase {
+  const char* name;
   const char* row;
   Cells raw;    // quote-aware, trimmed
   Cells typed;  // plain split, exact text
 };
+
+// Test output names the case, not its bytes.
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
 
 class RowSplitTest : public ::testing::TestWithParam<SplitCase> {};
 
@@ -33,14 +40,16 @@ TEST_P(RowSplitTest, RawAndTypedSplitsDiffer) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, RowSplitTest,
     ::testing::Values(
-        SplitCase{"7,\"[1,2,3]\", word ,\"x\"", {"7", "[1,2,3]", "word", "x"}, {"7", "\"[1", "2", "3]\"", " word ", "\"x\""}},
-        SplitCase{"1,,3", {"1", "", "3"}, {"1", "", "3"}},
-        SplitCase{"1,2\r", {"1", "2"}, {"1", "2"}},
-        SplitCase{"1,2\r\r", {"1", "2"}, {"1", "2"}},
-        SplitCase{"a,\"b,c\",d", {"a", "b,c", "d"}, {"a", "\"b", "c\"", "d"}},
-        SplitCase{"a,b\"c,d", {"a", "bc", "d"}, {"a", "b\"c", "d"}},
-        SplitCase{"a,\",b", {"a", "", "b"}, {"a", "\"", "b"}},
-        SplitCase{"a\rb,c", {"ab", "c"}, {"a\rb", "c"}}));
+        SplitCase{"QuotedListAndSpaces", "7,\"[1,2,3]\", word ,\"x\"", {"7", "[1,2,3]", "word", "x"},
+                  {"7", "\"[1", "2", "3]\"", " word ", "\"x\""}},
+        SplitCase{"EmptyMiddleCell", "1,,3", {"1", "", "3"}, {"1", "", "3"}},
+        SplitCase{"CarriageReturnAtEnd", "1,2\r", {"1", "2"}, {"1", "2"}},
+        SplitCase{"TwoCarriageReturnsAtEnd", "1,2\r\r", {"1", "2"}, {"1", "2"}},
+        SplitCase{"QuotedComma", "a,\"b,c\",d", {"a", "b,c", "d"}, {"a", "\"b", "c\"", "d"}},
+        SplitCase{"QuoteInsideACell", "a,b\"c,d", {"a", "bc", "d"}, {"a", "b\"c", "d"}},
+        SplitCase{"LoneQuoteCell", "a,\",b", {"a", "", "b"}, {"a", "\"", "b"}},
+        SplitCase{"CarriageReturnInside", "a\rb,c", {"ab", "c"}, {"a\rb", "c"}}),
+    [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST(RowReader, EmptyTextListCellIsOneEmptyElement) {
   const RowReader reader("1,,a|b|");
@@ -69,19 +78,34 @@ TEST(RowReader, NumbersAreStrictAndLocaleFree) {
   }
 }
 
-TEST(TableText, HeaderLinesAndRowCounting) {
-  EXPECT_TRUE(StaticDataManager::SplitRows("").empty());
-  EXPECT_TRUE(StaticDataManager::SplitRows("a\nb\nc").empty());
-  EXPECT_EQ(StaticDataManager::SplitRows("a\nb\nc\n"), Cells{""});
-  EXPECT_EQ(StaticDataManager::SplitRows("a\nb\nc\nrow"), Cells{"row"});
-  EXPECT_EQ(StaticDataManager::SplitRows("a\r\nb\r\nc\r\n1\r\n\r\n2\r\n"), (Cells{"1\r", "\r", "2\r", ""}));
+Cells Rows(const std::string& text) {
+  engine::Result<RawTable> table = RawTable::Read(text, "Config/t");
+  EXPECT_TRUE(table.ok()) << table.error();
+  if (!table) return {};
+  return Cells(table->Rows().begin(), table->Rows().end());
+}
+
+TEST(RawTable, HeaderLinesAndRowCounting) {
+  EXPECT_TRUE(Rows("a\nb\nc").empty());
+  EXPECT_EQ(Rows("a\nb\nc\n"), Cells{""});
+  EXPECT_EQ(Rows("a\nb\nc\nrow"), Cells{"row"});
+  EXPECT_EQ(Rows("a\r\nb\r\nc\r\n1\r\n\r\n2\r\n"), (Cells{"1\r", "\r", "2\r", ""}));
+}
+
+TEST(RawTable, RowsStayValidWhenTheTableMoves) {
+  // Short rows would sit inside a moved std::string; the views must not point into it.
+  engine::Result<RawTable> read = RawTable::Read("a\nb\nc\n1\n2", "Config/t");
+  ASSERT_TRUE(read.ok());
+  std::map<int, RawTable> tables;
+  tables.emplace(1, std::move(read).value());
+  EXPECT_EQ(tables.at(1).Rows(), (std::vector<std::string_view>{"1", "2"}));
 }
 
 class TableStoreTest : public ::testing::Test {
  protected:
   void Load(int type, const std::string& text) {
-    std::string error;
-    ASSERT_TRUE(store.LoadData(type, "Config/t", [&](const std::string&) { return text; }, error)) << error;
+    engine::Status status = store.LoadData(type, "Config/t", [&](const std::string&) { return text; });
+    ASSERT_TRUE(status.ok()) << status.message();
   }
   StaticDataManager store;
 };
@@ -99,13 +123,17 @@ TEST_F(TableStoreTest, GetDataRowByIdHitMissAndTrailingLineBreak) {
   EXPECT_EQ(store.GetTable(DataType::Task), nullptr);
 }
 
-TEST_F(TableStoreTest, MissingAssetAndDuplicateIdAreErrors) {
-  std::string error;
-  EXPECT_FALSE(store.LoadData(1, "Config/nothing", [](const std::string&) { return std::nullopt; }, error));
-  EXPECT_NE(error.find("Config/nothing"), std::string::npos);
+TEST_F(TableStoreTest, MissingAssetDuplicateIdAndMissingHeadersAreErrors) {
+  engine::Status missing = store.LoadData(1, "Config/nothing", [](const std::string&) { return std::nullopt; });
+  EXPECT_EQ(missing.code(), engine::ErrorCode::AbsentKey);
+  EXPECT_NE(missing.message().find("Config/nothing"), std::string::npos);
   Load(1, "a\nb\nc\n");
-  EXPECT_FALSE(store.LoadData(1, "Config/again", [](const std::string&) { return std::string("x"); }, error));
-  EXPECT_NE(error.find("Config/again"), std::string::npos);
+  engine::Status twice = store.LoadData(1, "Config/again", [](const std::string&) { return std::string("x"); });
+  EXPECT_FALSE(twice.ok());
+  EXPECT_NE(twice.message().find("Config/again"), std::string::npos);
+  engine::Status headless = store.LoadData(2, "Config/short", [](const std::string&) { return std::string("a\nb"); });
+  EXPECT_EQ(headless.code(), engine::ErrorCode::Format);
+  EXPECT_EQ(store.GetTable(2), nullptr);
 }
 
 TEST(RawGetters, ReadQuotedAndTrimmedCells) {

@@ -96,4 +96,59 @@ TEST(BusTest, UnregisterMatchesOwnerAndMethod) {
   EXPECT_EQ(listened, 1);
 }
 
+// A handler that, inside a nested send, removes one not yet called by the outer send and adds a
+// new one: the outer send skips the removed one and calls neither its newcomer nor the nested one's.
+struct Chain {
+  engine::Bus* bus;
+  std::vector<std::string>* log;
+  std::string name;
+  Chain* victim = nullptr;
+  Chain* newcomer = nullptr;
+  void OnPing(const Ping& p) {
+    log->push_back(name + std::to_string(p.depth));
+    if (p.depth == 0 && victim) bus->Send(Ping{1});
+    if (p.depth == 1 && victim) bus->Unregister<Ping>(victim, &Chain::OnPing);
+    if (p.depth == 1 && newcomer) bus->Register<Ping>(newcomer, &Chain::OnPing);
+  }
+};
+
+TEST(BusTest, ChangesInsideANestedSendFollowTheRulesInTheOuterOne) {
+  engine::Bus bus;
+  std::vector<std::string> log;
+  Chain a{&bus, &log, "a"}, b{&bus, &log, "b"}, c{&bus, &log, "c"}, late{&bus, &log, "late"};
+  a.victim = &c;
+  a.newcomer = &late;
+  for (Chain* h : {&a, &b, &c}) bus.Register<Ping>(h, &Chain::OnPing);
+  bus.Send(Ping{0});
+  // a0 sends depth 1: a1 removes c and adds late; b1 runs, c1 is skipped, late is not called by
+  // either send; back in the outer send b0 runs and c0 is skipped.
+  EXPECT_EQ(log, (std::vector<std::string>{"a0", "a1", "b1", "b0"}));
+  EXPECT_EQ(bus.HandlerCount<Ping>(), 3u);
+  log.clear();
+  a.victim = a.newcomer = nullptr;
+  bus.Send(Ping{2});
+  EXPECT_EQ(log, (std::vector<std::string>{"a2", "b2", "late2"}));
+}
+
+struct SelfRemover {
+  engine::Bus* bus;
+  int calls = 0;
+  void OnPing(const Ping&) {
+    ++calls;
+    bus->Unregister<Ping>(this, &SelfRemover::OnPing);
+    bus->Register<Ping>(this, &SelfRemover::OnPing);  // back at the end: not called by this send
+  }
+};
+
+TEST(BusTest, AHandlerMayRemoveAndAddItselfWhileItRuns) {
+  engine::Bus bus;
+  SelfRemover s{&bus};
+  bus.Register<Ping>(&s, &SelfRemover::OnPing);
+  bus.Send(Ping{});
+  EXPECT_EQ(s.calls, 1);
+  EXPECT_EQ(bus.HandlerCount<Ping>(), 1u);
+  bus.Send(Ping{});
+  EXPECT_EQ(s.calls, 2);
+}
+
 }  // namespace

@@ -215,6 +215,27 @@ TEST_F(GlRendererTest, ChangedTextureIsUploadedAgainAndDroppedOnesAreFreed) {
   EXPECT_EQ(renderer_->textures().size(), cached - 1);
 }
 
+// A frame like the last is drawn from the buffers already on the GPU; changed vertices are sent
+// again (into the same buffer) and show at once, and another list never passes for the last one.
+TEST_F(GlRendererTest, BuffersAreSentOnlyWhenTheirStampMoves) {
+  list_.AddQuads(Quad(0, 0, 100, 100, {1, 0, 0, 1}), State());
+  EXPECT_TRUE(Near(PixelAt(Render(), 50, 50), kRed));
+  uint64_t sent = renderer_->uploadCount();
+  EXPECT_TRUE(Near(PixelAt(Render(), 50, 50), kRed));
+  EXPECT_EQ(renderer_->uploadCount(), sent);  // nothing changed, nothing sent
+
+  for (UIVertex& v : list_.vertices) v.color = {0, 0, 1, 1};
+  list_.MarkVerticesChanged();
+  EXPECT_TRUE(Near(PixelAt(Render(), 50, 50), kBlue));
+  EXPECT_EQ(renderer_->uploadCount(), sent + 1);
+
+  DrawList other;
+  other.canvasSize = list_.canvasSize;
+  other.AddQuads(Quad(0, 0, 100, 100, {0, 1, 0, 1}), State());
+  renderer_->Draw(other, window_->pixelSize());
+  EXPECT_TRUE(Near(PixelAt(renderer_->ReadPixels(window_->pixelSize()), 50, 50), kGreen));
+}
+
 TEST_F(GlRendererTest, BrokenListsDrawNothingInsteadOfReadingPastBuffers) {
   list_.AddQuads(Quad(0, 0, 100, 100, {1, 0, 0, 1}), State());
   list_.indices.back() = 999;  // past the four vertices

@@ -117,4 +117,42 @@ TEST(SceneTest, RectTransformGeometry) {
   EXPECT_NEAR(world.height, 400, 1e-3);
 }
 
+// A handle remembers which object it named: a new object in the freed place is not it.
+TEST(SceneTest, RefsOfDestroyedObjectsStayNullWhenTheirPlaceIsReused) {
+  engine::testing::Harness h;
+  engine::Scene& scene = h.app().scene();
+  std::vector<engine::Ref<engine::GameObject>> old;
+  for (int i = 0; i < 50; ++i) old.emplace_back(scene.Create("old"));
+  for (auto& r : old) scene.Destroy(r.get());
+  h.Step();
+  std::vector<engine::GameObject*> fresh;
+  for (int i = 0; i < 50; ++i) fresh.push_back(scene.Create("new"));
+  for (auto& r : old) EXPECT_EQ(r.get(), nullptr);
+  for (auto* o : fresh) EXPECT_EQ(engine::Ref<engine::GameObject>(o).get(), o);
+}
+
+// Whether an object is active in the hierarchy follows every change above it.
+TEST(SceneTest, ActiveInHierarchyFollowsParentsAndMoves) {
+  engine::testing::Harness h;
+  engine::Scene& scene = h.app().scene();
+  auto* off = scene.Create("off");
+  off->SetActive(false);
+  auto* on = scene.Create("on");
+  auto* child = scene.Create("child", on);
+  auto* grandchild = scene.Create("grandchild", child);
+  EXPECT_TRUE(grandchild->activeInHierarchy());
+  child->SetParent(off);
+  EXPECT_FALSE(grandchild->activeInHierarchy());
+  EXPECT_FALSE(scene.Create("born", grandchild)->activeInHierarchy());
+  off->SetActive(true);
+  EXPECT_TRUE(grandchild->activeInHierarchy());
+  child->SetActive(false);
+  auto* copy = scene.Instantiate(*child, on);
+  EXPECT_FALSE(copy->activeInHierarchy());
+  EXPECT_FALSE(copy->Find("grandchild")->activeInHierarchy());
+  copy->SetActive(true);
+  EXPECT_TRUE(copy->Find("grandchild")->activeInHierarchy());
+  EXPECT_FALSE(grandchild->activeInHierarchy());
+}
+
 }  // namespace

@@ -18,21 +18,30 @@ TEST(UtfTest, InvalidBytesBecomeReplacementCharacters) {
     const char* name;
     std::string utf8;
     std::u16string utf16;
+    size_t firstInvalid;
   };
   const Case cases[] = {
-      {"stray byte", "a\xFF" "b", u"a\uFFFDb"},
-      {"truncated at end", "\xE5\xA4", u"\uFFFD"},
-      {"truncated before ASCII", "\xE5\xA4z", u"\uFFFDz"},
-      {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
-      {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-      {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-      {"lone continuation", "\x80大", u"\uFFFD大"},
+      {"stray byte", "a\xFF" "b", u"a\uFFFDb", 1},
+      {"truncated at end", "大\xE5\xA4", u"大\uFFFD", 3},
+      {"truncated before ASCII", "\xE5\xA4z", u"\uFFFDz", 0},
+      {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD", 0},
+      {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD", 0},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", 0},
+      {"lone continuation", "ab\x80大", u"ab\uFFFD大", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Utf8ToUtf16(c.utf8), c.utf16);
     EXPECT_EQ(Utf16Length(c.utf8), c.utf16.size());
+    EXPECT_EQ(FindInvalidUtf8(c.utf8), c.firstInvalid);
   }
+  EXPECT_EQ(FindInvalidUtf8("a大学😀b"), std::string_view::npos);
+  // Long runs of ASCII and of CJK characters are read in larger steps; the offset stays exact.
+  EXPECT_EQ(FindInvalidUtf8("abcdefghijklmn大学大学\xFF"), 26u);
+  EXPECT_EQ(FindInvalidUtf8("大学大学大学\xE5\xA4"), 18u);
+  EXPECT_EQ(FindInvalidUtf8("大学大学\xED\xA0\x80大学"), 12u);
+  EXPECT_EQ(FindInvalidUtf8("0123456789,经济管理学院,\xE0\xA0\x80ok"), std::string_view::npos);
+  EXPECT_EQ(FindInvalidUtf8(""), std::string_view::npos);
 }
 
 TEST(UtfTest, UnpairedSurrogatesBecomeReplacementCharacters) {

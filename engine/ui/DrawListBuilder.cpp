@@ -1,0 +1,248 @@
+#include "engine/ui/DrawListBuilder.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
+  if (!a) return b;
+  float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+  float x1 = std::min(a->x + a->width, b.x + b.width), y1 = std::min(a->y + a->height, b.y + b.height);
+  return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+bool DrawListBuilder::Entry::SameDraw(const Entry& o) const {
+  return kind == o.kind && slot == o.slot && vertexCount == o.vertexCount && texture == o.texture &&
+         material == o.material && uvOffset == o.uvOffset && stencilRef == o.stencilRef &&
+         stencilInverted == o.stencilInverted && clip == o.clip;
+}
+
+DrawListBuilder::Node& DrawListBuilder::NodeOf(const GameObject& o) {
+  ObjectTable::Handle h = o.handle();
+  if (h.slot >= nodes_.size()) nodes_.resize(std::max<size_t>(h.slot + 1, ObjectTable::slotCount()));
+  Node& n = nodes_[h.slot];
+  if (n.object.generation != h.generation) {  // the slot held another object before
+    n = Node{};
+    n.object = h;
+  }
+  return n;
+}
+
+void DrawListBuilder::FindComponents(const GameObject& o, Node& n) {
+  if (n.componentsVersion == o.componentsVersion()) return;
+  n.componentsVersion = o.componentsVersion();
+  n.graphics.clear();
+  n.groups.clear();
+  n.fitters.clear();
+  n.layouts.clear();
+  n.mask = nullptr;
+  n.rectMask = nullptr;
+  n.hasModifiers = false;
+  o.ForEachComponent<Component>([&](Component& c) {
+    if (auto* g = dynamic_cast<Graphic*>(&c)) n.graphics.push_back(g);
+    if (auto* g = dynamic_cast<CanvasGroup*>(&c)) n.groups.push_back(g);
+    if (auto* f = dynamic_cast<ContentSizeFitter*>(&c)) n.fitters.push_back(f);
+    if (auto* l = dynamic_cast<LayoutGroup*>(&c)) n.layouts.push_back(l);
+    if (auto* m = dynamic_cast<Mask*>(&c); m && !n.mask) n.mask = m;
+    if (auto* m = dynamic_cast<RectMask2D*>(&c); m && !n.rectMask) n.rectMask = m;
+    if (dynamic_cast<IMeshModifier*>(&c)) n.hasModifiers = true;
+  });
+}
+
+void DrawListBuilder::ApplyLayouts(GameObject& o) {
+  if (!o.activeSelf()) return;
+  for (size_t i = 0; i < o.childCount(); ++i) ApplyLayouts(*o.child(i));
+  Node& n = NodeOf(o);
+  FindComponents(o, n);
+  for (ContentSizeFitter* f : n.fitters)
+    if (f->enabled()) f->Apply();
+  for (LayoutGroup* g : n.layouts)
+    if (g->enabled()) g->SetLayout();
+}
+
+void DrawListBuilder::Begin(Vec2 canvasSize) {
+  ++frame_;
+  list_.canvasSize = canvasSize;
+  if (nodes_.size() < ObjectTable::slotCount()) nodes_.resize(ObjectTable::slotCount());
+  cursor_ = 0;
+  sequenceChanged_ = false;
+  verticesChanged_ = false;
+  meshesBuilt_ = 0;
+  drawn_.clear();
+}
+
+void DrawListBuilder::Add(GameObject& root) { Walk(root, {}, Parent{}); }
+
+void DrawListBuilder::Place(const GameObject& o, Node& n, const Parent& parent) {
+  const RectTransform& t = o.transform();
+  if (n.parentStamp == parent.stamp && n.values.SameValues(t)) return;
+  n.values.CopyValuesFrom(t);
+  n.parentStamp = parent.stamp;
+  Rect rect = t.RectIn(parent.rect);
+  Mat4 world = parent.world * t.LocalToParentIn(parent.rect);
+  if (n.stamp != 0 && rect == n.rect && world.m == n.world.m) return;
+  n.rect = rect;
+  n.world = world;
+  n.stamp = ++nextStamp_;
+}
+
+// The first enabled graphic draws; its mesh is built again only when what it is built from changed.
+Graphic* DrawListBuilder::UpdateMesh(Node& n, float alpha) {
+  Graphic* g = nullptr;
+  for (Graphic* candidate : n.graphics)
+    if (candidate->enabled()) {
+      g = candidate;
+      break;
+    }
+  if (!g) return nullptr;
+  bool rebuild = g->MeshSourceChanged();  // asked every frame: it remembers what it saw
+  Color color = g->drawColor();
+  rebuild = rebuild || n.meshOf != g || n.hasModifiers || !(n.meshRect == n.rect) || !(n.meshColor == color);
+  if (rebuild) {
+    g->BuildMesh(n.rect, n.local);
+    n.meshOf = g;
+    n.meshRect = n.rect;
+    n.meshColor = color;
+    n.texture = g->mainTexture();
+    ++meshesBuilt_;
+  }
+  if (rebuild || n.verticesStamp != n.stamp || n.verticesAlpha != alpha) {
+    n.vertices.resize(n.local.size());
+    for (size_t i = 0; i < n.local.size(); ++i) {
+      UIVertex v = n.local[i];
+      v.position = n.world.MultiplyPoint({v.position.x, v.position.y, 0}).xy();
+      v.color.a *= alpha;
+      n.vertices[i] = v;
+    }
+    n.verticesStamp = n.stamp;
+    n.verticesAlpha = alpha;
+    n.verticesFrame = frame_;
+  }
+  return g;
+}
+
+// Draws the subtree in hierarchy order: parents before children, siblings in order.
+void DrawListBuilder::Walk(GameObject& o, WalkState st, const Parent& parent) {
+  if (!o.activeSelf() || o.destroyPending()) return;
+  const uint32_t slot = o.handle().slot;
+  Node& n = NodeOf(o);  // not used past the children: their walk may grow nodes_
+  n.frame = frame_;
+  drawn_.push_back(slot);
+  FindComponents(o, n);
+  Place(o, n, parent);
+  for (CanvasGroup* group : n.groups)
+    if (group->enabled()) st.alpha *= group->alpha;
+  Graphic* g = UpdateMesh(n, st.alpha);
+  Mask* mask = n.mask && n.mask->enabled() && g ? n.mask : nullptr;
+  Entry state;
+  if (g) {
+    state.slot = slot;
+    state.vertexCount = static_cast<uint32_t>(n.vertices.size());
+    state.texture = n.texture ? n.texture.get() : Texture::White().get();
+    state.material = g->material;
+    state.uvOffset = g->uvOffset;
+    state.stencilRef = st.stencil;
+    state.stencilInverted = g->cutout && st.stencil > 0;
+    state.clip = st.clip;
+  }
+  Entry maskState = state;
+  if (mask) {
+    maskState.kind = DrawCommand::Kind::PushMask;
+    maskState.stencilRef = st.stencil + 1;
+    maskState.stencilInverted = false;
+    Emit(maskState);
+    state.stencilRef = st.stencil + 1;
+    if (mask->showMaskGraphic) Emit(state);
+    ++st.stencil;
+  } else if (g) {
+    Emit(state);
+  }
+  if (n.rectMask && n.rectMask->enabled()) st.clip = Intersect(st.clip, RectTransform::WorldBounds(n.world, n.rect));
+  const Parent here{n.stamp, n.rect, n.world};
+  for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.child(i), st, here);
+  if (mask) {
+    maskState.kind = DrawCommand::Kind::PopMask;
+    Emit(maskState);
+  }
+}
+
+// Follows the last frame's sequence while it matches; from the first difference on, records the new one.
+void DrawListBuilder::Emit(const Entry& e) {
+  if (e.kind == DrawCommand::Kind::Draw && e.vertexCount < 4) return;  // nothing to draw
+  if (!sequenceChanged_ && cursor_ < entries_.size() && entries_[cursor_].SameDraw(e)) {
+    if (nodes_[e.slot].verticesFrame == frame_) verticesChanged_ = true;
+    ++cursor_;
+    return;
+  }
+  sequenceChanged_ = true;
+  if (cursor_ < entries_.size())
+    entries_[cursor_] = e;
+  else
+    entries_.push_back(e);
+  ++cursor_;
+}
+
+void DrawListBuilder::End() {
+  if (cursor_ != entries_.size()) {
+    sequenceChanged_ = true;
+    entries_.resize(cursor_);
+  }
+  if (sequenceChanged_)
+    Assemble();
+  else if (verticesChanged_)
+    PatchVertices();
+  ReleaseUndrawn();
+}
+
+void DrawListBuilder::Assemble() {
+  list_.Clear();
+  for (Entry& e : entries_) {
+    const Node& n = nodes_[e.slot];
+    DrawCommand state;
+    state.texture = n.texture;
+    state.material = e.material;
+    state.uvOffset = e.uvOffset;
+    state.stencilRef = e.stencilRef;
+    state.stencilInverted = e.stencilInverted;
+    state.clipRect = e.clip;
+    e.firstVertex = static_cast<uint32_t>(list_.vertices.size());
+    switch (e.kind) {
+      case DrawCommand::Kind::Draw: list_.AddQuads(n.vertices, state); break;
+      case DrawCommand::Kind::PushMask: list_.PushMask(n.vertices, state); break;
+      case DrawCommand::Kind::PopMask: list_.PopMask(n.vertices, state); break;
+    }
+  }
+}
+
+// The same draws as last frame: write the new vertices where the list holds the old ones.
+void DrawListBuilder::PatchVertices() {
+  for (const Entry& e : entries_) {
+    const Node& n = nodes_[e.slot];
+    if (n.verticesFrame != frame_) continue;
+    size_t whole = e.vertexCount / 4 * 4;  // the list keeps whole quads only
+    std::copy_n(n.vertices.begin(), whole, list_.vertices.begin() + e.firstVertex);
+  }
+  list_.MarkVerticesChanged();
+}
+
+// Objects no longer drawn give back their meshes and textures.
+void DrawListBuilder::ReleaseUndrawn() {
+  for (uint32_t slot : drawnBefore_) {
+    Node& n = nodes_[slot];
+    if (n.frame != frame_) n = Node{};
+  }
+  std::swap(drawn_, drawnBefore_);
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+
+class CanvasGroup;
+class ContentSizeFitter;
+class GameObject;
+class Graphic;
+class LayoutGroup;
+class Mask;
+class RectMask2D;
+
+// Builds the frame's DrawList and keeps, per object, what it was built from: the components
+// that matter to drawing, the rect and world matrix, the mesh in local and in canvas space.
+// Only what changed is built again, and transforms are carried down the walk, so an object's
+// cost does not depend on its depth. When the frame draws the same sequence as the last one,
+// only the vertices of objects that changed are written into the list (and the index buffer
+// keeps its stamp); otherwise the list is assembled again from the kept meshes.
+class DrawListBuilder {
+ public:
+  // Content-size fitters, then layout groups, children before parents, over active objects.
+  void ApplyLayouts(GameObject& root);
+
+  // One frame: Begin, Add each root in drawing order, End.
+  void Begin(Vec2 canvasSize);
+  void Add(GameObject& root);
+  void End();
+
+  const DrawList& list() const { return list_; }
+  // Meshes built during the last frame (kept ones are not counted).
+  size_t meshesBuilt() const { return meshesBuilt_; }
+
+ private:
+  struct Node {
+    ObjectTable::Handle object;  // the object this entry describes
+    uint64_t frame = 0;          // last frame that drew it
+
+    uint64_t componentsVersion = UINT64_MAX;
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> groups;
+    std::vector<ContentSizeFitter*> fitters;
+    std::vector<LayoutGroup*> layouts;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    bool hasModifiers = false;  // modifiers draw from state nobody can compare: rebuild each frame
+
+    RectTransform values{nullptr};    // placement it was computed from
+    uint64_t parentStamp = UINT64_MAX;  // and the parent's placement
+    uint64_t stamp = 0;               // renewed whenever rect or world change
+    Rect rect;
+    Mat4 world;
+
+    Graphic* meshOf = nullptr;
+    Rect meshRect;
+    Color meshColor;
+    std::shared_ptr<Texture> texture;
+    std::vector<UIVertex> local;      // object space, after the modifiers
+    std::vector<UIVertex> vertices;   // canvas space, group alpha applied
+    uint64_t verticesStamp = 0;       // placement the vertices were made with
+    float verticesAlpha = -1;
+    uint64_t verticesFrame = 0;       // frame they were last made in
+  };
+  // One draw of the sequence: what the list needs to assemble it and to tell it from the last frame's.
+  struct Entry {
+    DrawCommand::Kind kind = DrawCommand::Kind::Draw;
+    uint32_t slot = 0;  // node whose vertices it draws
+    uint32_t vertexCount = 0;
+    const Texture* texture = nullptr;
+    Material material = Material::Default;
+    Vec2 uvOffset;
+    int stencilRef = 0;
+    bool stencilInverted = false;
+    std::optional<Rect> clip;
+    uint32_t firstVertex = 0;  // where the assembled list holds them
+    bool SameDraw(const Entry& o) const;
+  };
+  struct WalkState {
+    float alpha = 1;
+    int stencil = 0;
+    std::optional<Rect> clip;
+  };
+  struct Parent {
+    uint64_t stamp = 0;
+    Rect rect;
+    Mat4 world;
+  };
+
+  DrawList list_;
+  std::vector<Node> nodes_;  // by object slot
+  std::vector<Entry> entries_;
+  size_t cursor_ = 0;
+  bool sequenceChanged_ = false;
+  bool verticesChanged_ = false;
+  uint64_t frame_ = 0;
+  uint64_t nextStamp_ = 0;
+  size_t meshesBuilt_ = 0;
+  std::vector<uint32_t> drawn_, drawnBefore_;  // slots drawn this frame and the last
+
+  Node& NodeOf(const GameObject& o);
+  static void FindComponents(const GameObject& o, Node& n);
+  void Walk(GameObject& o, WalkState st, const Parent& parent);
+  void Place(const GameObject& o, Node& n, const Parent& parent);
+  Graphic* UpdateMesh(Node& n, float alpha);
+  void Emit(const Entry& e);
+  void Assemble();
+  void PatchVertices();
+  void ReleaseUndrawn();
+};
+
+}  // namespace engine
