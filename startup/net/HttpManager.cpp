@@ -5,6 +5,7 @@
 #include "campus/bag/BagManager.h"
 #include "core/rules/TimeUtilTool.h"
 #include "core/rules/ToolsUtil.h"
+#include "engine/app/SystemBrowser.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/JsonReader.h"
@@ -152,15 +153,7 @@ void HandleGiftCode(const engine::HttpResponse& r) {
   if (!items.empty()) Bus().Send(EventGiftCode{std::move(items)});
 }
 
-bool IsWebOrEmpty(const std::string& url) {
-  if (url.empty()) return true;
-  std::string lower;
-  for (char c : url.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (lower.rfind("https://", 0) != 0 && lower.rfind("http://", 0) != 0) return false;
-  for (char c : url)
-    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;
-  return true;
-}
+bool IsWebOrEmpty(const std::string& url) { return url.empty() || engine::SystemBrowser::IsWebUrl(url); }
 
 void HandleActivity(const engine::HttpResponse& r) {
   if (!Arrived(r, kActivityError)) return;
