@@ -126,11 +126,17 @@ std::filesystem::path DurableFile::TempPathFor(const std::filesystem::path& path
 }
 
 bool DurableFile::Replace(const std::filesystem::path& path, std::string_view bytes,
-                          std::string& error) {
+                          std::string& error, unsigned mode) {
   const std::filesystem::path temp = TempPathFor(path);
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode)));
   if (fd.get() < 0) {
     error = Describe("cannot create", temp);
+    return false;
+  }
+  // A temp file left by a crash keeps its old bits through O_CREAT; set them before writing.
+  if (::fchmod(fd.get(), static_cast<mode_t>(mode)) != 0) {
+    error = Describe("cannot set the mode of", temp);
+    ::unlink(temp.c_str());
     return false;
   }
   bool written = WriteAll(fd.get(), bytes);
