@@ -19,6 +19,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/WindowService.h"
 #include "engine/text/Numbers.h"
+#include "startup/boot/StartGame.h"
+#include "startup/settings/GameSettings.h"
 
 namespace {
 
@@ -31,17 +33,19 @@ struct CommandLine {
   double screenshotAfter = -1;
   bool help = false;
   bool version = false;
+  std::string server;
 };
 
 const char* const kUsage =
     "usage: university [--assets DIR] [--data DIR] [--headless] [--run-for SECONDS]\n"
-    "                  [--screenshot FILE [--after SECONDS]] [--help] [--version]\n"
+    "                  [--screenshot FILE [--after SECONDS]] [--server URL] [--help] [--version]\n"
     "  --assets DIR       game content (default: the assets/ next to the build)\n"
     "  --data DIR         saves and preferences (default: $XDG_DATA_HOME/university)\n"
     "  --headless         no window and no audio device, on a virtual clock kept to real time\n"
     "  --run-for SECONDS  run that much game time as fast as it goes, then quit\n"
     "  --screenshot FILE  write the window's frame as PNG after --after SECONDS (default 0), then quit;\n"
     "                     needs the window, so not with --headless\n"
+    "  --server URL       the game server for this run (http or https), instead of the settings' one\n"
     "  --help             print this and quit\n"
     "  --version          print the version and quit\n";
 
@@ -61,7 +65,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool takesValue = arg == "--assets" || arg == "--data" || arg == "--run-for" || arg == "--screenshot" ||
-                            arg == "--after";
+                            arg == "--after" || arg == "--server";
     if (takesValue && (i + 1 >= argc || std::string(argv[i + 1]).empty()))
       return fail(arg + " needs a value");
     const std::string value = takesValue ? argv[++i] : "";
@@ -81,6 +85,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
       if (!seconds(out.runFor)) return fail("--run-for takes a number of seconds, not \"" + value + "\"");
     } else if (arg == "--screenshot") {
       out.screenshot = value;
+    } else if (arg == "--server") {
+      out.server = value;
     } else if (arg == "--after") {
       if (!seconds(out.screenshotAfter)) return fail("--after takes a number of seconds, not \"" + value + "\"");
     } else if (arg == "--help") {
@@ -164,9 +170,12 @@ int main(int argc, char** argv) {
 
   engine::App app(std::move(options));
   Veltric::GameSetup::Prepare(app);
-  if (engine::Status tables = Veltric::GameSetup::LoadTables(app); !tables) {
-    std::fprintf(stderr, "university: %s\n", tables.message().c_str());
-    return 1;
+  auto& settings = app.Service<Veltric::GameSettings>();
+  if (!cl.server.empty()) {
+    if (engine::Status s = settings.OverrideServer(cl.server); !s) {
+      std::fprintf(stderr, "university: %s\n", s.message().c_str());
+      return 2;
+    }
   }
   // A font path from the settings goes to engine::Font::SetDefaultPath here, before the first
   // frame; without one the CJK font is found on the system.
@@ -180,6 +189,7 @@ int main(int argc, char** argv) {
     }
     if (!cl.screenshot.empty()) window->ScreenshotAfter(std::max(cl.screenshotAfter, 0.0), cl.screenshot);
   }
+  Veltric::StartGame::Boot(app);
   if (cl.runFor >= 0)
     app.RunFor(cl.runFor);
   else

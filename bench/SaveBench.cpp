@@ -1,5 +1,6 @@
 // One save of a ~100 KB document through the save store against a plain write+fsync of the
 // same bytes. The "ratio" counter is save time / plain write time, measured in the same run.
+// A second benchmark saves one integer into a file that holds ~100 KB and into an empty file.
 
 #include <benchmark/benchmark.h>
 
@@ -45,10 +46,14 @@ void PlainWriteAndSync(const std::filesystem::path& path, const std::string& byt
   ::close(fd);
 }
 
-void BM_SaveVersusPlainWrite(benchmark::State& state) {
+std::filesystem::path MakeTempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "university-bench-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) std::abort();
-  const std::filesystem::path dir = pattern;
+  return pattern;
+}
+
+void BM_SaveVersusPlainWrite(benchmark::State& state) {
+  const std::filesystem::path dir = MakeTempDir();
   engine::SaveStore store(dir);
   const std::vector<Entry> entries = HundredKilobytes();
   if (!store.Save("history", entries, "university1")) std::abort();
@@ -74,5 +79,29 @@ void BM_SaveVersusPlainWrite(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveVersusPlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OneIntegerIntoFullVersusEmptyFile(benchmark::State& state) {
+  const std::filesystem::path dir = MakeTempDir();
+  engine::SaveStore store(dir);
+  if (!store.Save("history", HundredKilobytes(), "university1")) std::abort();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration full{}, empty{};
+  int turn = 0;
+  for (auto _ : state) {
+    ++turn;
+    Clock::time_point start = Clock::now();
+    if (!store.Save("turn", turn, "university1")) std::abort();
+    Clock::time_point middle = Clock::now();
+    if (!store.Save("turn", turn, "university2")) std::abort();
+    empty += Clock::now() - middle;
+    full += middle - start;
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["full_us"] = std::chrono::duration<double, std::micro>(full).count() / iterations;
+  state.counters["empty_us"] = std::chrono::duration<double, std::micro>(empty).count() / iterations;
+  state.counters["ratio"] = std::chrono::duration<double>(full) / std::chrono::duration<double>(empty);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_OneIntegerIntoFullVersusEmptyFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

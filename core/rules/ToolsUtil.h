@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state/GameManager.h"
@@ -15,10 +16,18 @@
 
 namespace Veltric {
 
-// A save that did not reach the disk, or a load of an absent key or of another type.
-class SaveStoreError : public std::runtime_error {
+// The outcome of a save or delete in game code. Deliberately not [[nodiscard]]: a failure has
+// already been logged and shown to the player, and the game goes on with the state it had (the
+// store keeps the previous value, on disk and in memory), so most callers have nothing to add.
+class SaveOutcome {
  public:
-  using std::runtime_error::runtime_error;
+  SaveOutcome(engine::Status status) : status_(std::move(status)) {}  // NOLINT(google-explicit-constructor)
+  bool ok() const { return status_.ok(); }
+  explicit operator bool() const { return ok(); }
+  const engine::Status& status() const { return status_; }
+
+ private:
+  engine::Status status_;
 };
 
 struct Color32 {
@@ -33,56 +42,58 @@ class ToolsUtil {
  public:
   ToolsUtil() = delete;
 
+  static constexpr const char* kSaveFailedText = "存档保存失败，刚才的进度没有保存。请检查磁盘空间和存档文件夹的权限。";
+
   // ---- Save store: role keys are key + slot in the file "university" + slot. ----
   static engine::SaveStore& Store();
   static std::string RoleFile(int slot);
   static std::string SlotKey(const std::string& key, int slot);
   static int CurrentSlot() { return GameManager::Instance().CurrentRoleId; }
 
+  // A failed save is logged and shown to the player in the common dialog (kSaveFailedText).
   template <class T>
-  static void SaveData(const std::string& key, const T& value) {
-    Check(Store().Save(SlotKey(key, CurrentSlot()), value, RoleFile(CurrentSlot())));
+  static SaveOutcome SaveData(const std::string& key, const T& value) {
+    return Reported(Store().Save(SlotKey(key, CurrentSlot()), value, RoleFile(CurrentSlot())));
   }
-  // Throws SaveStoreError for an absent key: readers of optional keys test IsExist first.
+  // Readers of optional keys test IsExist first. An absent key, or one of another type or with a
+  // value that does not fit, is logged as an error and reads as T{}; nothing throws into a frame.
   template <class T>
   static T LoadData(const std::string& key) {
     return LoadDataById<T>(key, CurrentSlot());
   }
-  // IsExist, then LoadData, else the reader's default.
+  // IsExist, then LoadData, else the reader's default (also when the stored value cannot be read).
   template <class T>
   static T LoadDataOr(const std::string& key, T fallback) {
     if (!IsExist(key)) return fallback;
-    return LoadData<T>(key);
+    return Loaded(Store().Load<T>(SlotKey(key, CurrentSlot()), RoleFile(CurrentSlot())), std::move(fallback));
   }
   static bool IsExist(const std::string& key);
-  static void DeleteKey(const std::string& key);
+  static SaveOutcome DeleteKey(const std::string& key);
 
   template <class T>
   static T LoadDataById(const std::string& key, int slot) {
-    engine::Result<T> loaded = Store().Load<T>(SlotKey(key, slot), RoleFile(slot));
-    if (!loaded) throw SaveStoreError(loaded.error());
-    return std::move(loaded).value();
+    return Loaded(Store().Load<T>(SlotKey(key, slot), RoleFile(slot)), T{});
   }
   static bool IsExistRoleKey(int slot);
   static bool ISExistFile(int slot);
-  static void DeleteFileById(int slot);
+  static SaveOutcome DeleteFileById(int slot);
   static void SaveEventId(int id);
 
   // The shared default file, for the device-wide values.
   template <class T>
-  static void SaveCommon(const std::string& key, const T& value) {
-    Check(Store().Save(key, value));
+  static SaveOutcome SaveCommon(const std::string& key, const T& value) {
+    return Reported(Store().Save(key, value));
   }
   template <class T>
   static T LoadCommonOr(const std::string& key, T fallback) {
     if (!Store().KeyExists(key)) return fallback;
-    engine::Result<T> loaded = Store().Load<T>(key);
-    if (!loaded) throw SaveStoreError(loaded.error());
-    return std::move(loaded).value();
+    return Loaded(Store().Load<T>(key), std::move(fallback));
   }
 
   static RoleInfo LoadRole();
-  static void SaveRole(const RoleInfo& role);
+  // The store's decoded role of the current slot, shared: for readers that only look at it.
+  static std::shared_ptr<const RoleInfo> SharedRole();
+  static SaveOutcome SaveRole(const RoleInfo& role);
 
   // ---- Lookups: first match in table order, or null. ----
   static const CourseElectiveData* GetCourseDataById(int id);
@@ -198,8 +209,14 @@ class ToolsUtil {
   static void ShowLowTip(const std::string& msg, int type = 1, Action callBacks = {});
 
  private:
-  static void Check(const engine::Status& status) {
-    if (!status) throw SaveStoreError(status.message());
+  // Logs a failed save and tells the player once per frame, however many saves the step made.
+  static SaveOutcome Reported(engine::Status status);
+  static void LogLoadFailure(const engine::Status& status);
+  template <class T>
+  static T Loaded(engine::Result<T> loaded, T fallback) {
+    if (loaded) return std::move(loaded).value();
+    LogLoadFailure(loaded.status());
+    return fallback;
   }
 };
 

@@ -170,7 +170,8 @@ bool EndRule(int id, int v, const RoleInfo& role) { return CommonRule(id, v, rol
 
 template <class Rule>
 engine::Result<bool> Evaluate(const std::vector<std::string>& cell, Rule rule) {
-  const RoleInfo role = ToolsUtil::LoadRole();
+  const std::shared_ptr<const RoleInfo> shared = ToolsUtil::SharedRole();  // one decoded copy, not one per call
+  const RoleInfo& role = *shared;
   for (const std::string& text : cell) {
     const engine::Result<VariableElement> element = VariableElement::ParseRequirement(text);
     if (!element) {

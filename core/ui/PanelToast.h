@@ -21,6 +21,7 @@ class PanelToast : public engine::Panel {
   static constexpr float kTypeTime = 0.5f;
 
   bool isCanClick() const { return isCanClick_; }
+  const PanelToastData& data() const { return data_; }
 
  protected:
   void OnInit() override;

@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include <chrono>
+#include <exception>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -11,6 +12,30 @@ namespace engine {
 namespace {
 App* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 10;  // after a stall, drop time rather than spiral
+
+const char* PhaseName(App::Phase phase) {
+  switch (phase) {
+    case App::Phase::Input: return "input";
+    case App::Phase::AfterFixedStep: return "after-fixed-step";
+    case App::Phase::AfterUpdate: return "after-update";
+    case App::Phase::EndOfFrame: return "end-of-frame";
+    case App::Phase::Render: return "render";
+  }
+  return "?";
+}
+
+// Runs one piece of a frame's work. An exception it throws is logged with what was running and
+// the frame goes on: one faulty handler must not end the game or starve the rest of the frame.
+template <class F, class... Describe>
+void Guarded(F&& work, const Describe&... what) {
+  try {
+    work();
+  } catch (const std::exception& e) {
+    Log::Error("frame ", Time::frameCount(), ": exception in ", what..., ": ", e.what());
+  } catch (...) {
+    Log::Error("frame ", Time::frameCount(), ": unknown exception in ", what...);
+  }
+}
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {
@@ -60,7 +85,7 @@ void App::RunPhase(Phase phase) {
   run.clear();
   for (auto& s : systems_)
     if (s->phase == phase) run.push_back(s);
-  for (auto& s : run) s->fn();
+  for (auto& s : run) Guarded(s->fn, "the ", PhaseName(phase), " system #", s->id);
   run.clear();
   phaseScratch_.swap(run);
 }
@@ -72,7 +97,7 @@ void App::RunFixedSteps() {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     ++steps;
     Time::BeginFixedStep();
-    scene_.FixedUpdate();
+    Guarded([this] { scene_.FixedUpdate(); }, "a FixedUpdate hook");
     RunPhase(Phase::AfterFixedStep);
   }
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
@@ -83,7 +108,7 @@ void App::RunPosted() {
   // Completions posted while these run wait for the next frame.
   auto batch = std::move(posted_);
   posted_.clear();
-  for (auto& fn : batch) fn();
+  for (auto& fn : batch) Guarded(fn, "a posted call");
 }
 
 void App::Frame(double unscaledDt) {
@@ -99,12 +124,12 @@ void App::Frame(double unscaledDt) {
   Time::BeginFrame(static_cast<float>(unscaledDt));
   RunPhase(Phase::Input);
   RunFixedSteps();
-  scene_.Update();
-  coroutines_.Tick(Time::time(), Time::unscaledTime(), Time::frameCount());
-  timers_.Tick(Time::deltaTime(), Time::unscaledDeltaTime());
+  Guarded([this] { scene_.Update(); }, "an Update hook");
+  Guarded([this] { coroutines_.Tick(Time::time(), Time::unscaledTime(), Time::frameCount()); }, "a coroutine");
+  Guarded([this] { timers_.Tick(Time::deltaTime(), Time::unscaledDeltaTime()); }, "a timer");
   RunPhase(Phase::AfterUpdate);
   RunPosted();
-  scene_.FlushDestroyed();
+  Guarded([this] { scene_.FlushDestroyed(); }, "an OnDestroy hook");
   RunPhase(Phase::EndOfFrame);
   RunPhase(Phase::Render);
 }
@@ -145,8 +170,8 @@ void App::Shutdown() {
   shutDown_ = true;
   quitRequested_ = true;
   auto hooks = std::move(exitHooks_);
-  for (auto& fn : hooks) fn();
-  scene_.DestroyAll();
+  for (auto& fn : hooks) Guarded(fn, "an exit hook");
+  Guarded([this] { scene_.DestroyAll(); }, "an OnDestroy hook");
 }
 
 }  // namespace engine

@@ -27,7 +27,9 @@ struct AppOptions {
 };
 
 // Owns the scene, the bus, coroutines, timers and the services, and runs the frame loop:
-// input, fixed steps, updates, main-loop completions, end of frame, render.
+// input, fixed steps, updates, main-loop completions, end of frame, render. No exception leaves
+// a frame: one thrown by a hook, handler, timer, coroutine or posted call is logged with what was
+// running, and the frame goes on with its next piece of work.
 class App {
  public:
   enum class Phase { Input, AfterFixedStep, AfterUpdate, EndOfFrame, Render };

@@ -52,6 +52,19 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+bool PositionedWriteAll(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
   std::filesystem::path folder = path.parent_path();
   return folder.empty() ? std::filesystem::path(".") : folder;
@@ -113,11 +126,17 @@ std::filesystem::path DurableFile::TempPathFor(const std::filesystem::path& path
 }
 
 bool DurableFile::Replace(const std::filesystem::path& path, std::string_view bytes,
-                          std::string& error) {
+                          std::string& error, unsigned mode) {
   const std::filesystem::path temp = TempPathFor(path);
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode)));
   if (fd.get() < 0) {
     error = Describe("cannot create", temp);
+    return false;
+  }
+  // A temp file left by a crash keeps its old bits through O_CREAT; set them before writing.
+  if (::fchmod(fd.get(), static_cast<mode_t>(mode)) != 0) {
+    error = Describe("cannot set the mode of", temp);
+    ::unlink(temp.c_str());
     return false;
   }
   bool written = WriteAll(fd.get(), bytes);
@@ -140,6 +159,41 @@ bool DurableFile::Replace(const std::filesystem::path& path, std::string_view by
     return false;
   }
   return SyncFolder(path, error);
+}
+
+bool DurableFile::Overwrite(const std::filesystem::path& path, std::string_view bytes,
+                            std::string& error) {
+  bool created = false;
+  int raw = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (raw < 0 && errno == ENOENT) {
+    raw = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    created = true;
+  }
+  Fd fd(raw);
+  if (fd.get() < 0) {
+    error = Describe("cannot open", path);
+    return false;
+  }
+  if (!PositionedWriteAll(fd.get(), bytes)) {
+    error = Describe("cannot write", path);
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 ||
+      (info.st_size > static_cast<off_t>(bytes.size()) && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)) {
+    error = Describe("cannot cut", path);
+    return false;
+  }
+  // The size is part of what fdatasync makes durable; other metadata is not needed to read back.
+  if (::fdatasync(fd.get()) != 0) {
+    error = Describe("cannot sync", path);
+    return false;
+  }
+  if (!fd.Close()) {
+    error = Describe("cannot close", path);
+    return false;
+  }
+  return !created || SyncFolder(path, error);
 }
 
 bool DurableFile::Remove(const std::filesystem::path& path, std::string& error) {

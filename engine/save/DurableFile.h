@@ -17,8 +17,15 @@ class DurableFile {
   static ReadOutcome Read(const std::filesystem::path& path, std::string& out, std::string& error);
 
   // Replaces the file with `bytes`: write a temp file beside it, fsync it, rename it over the old
-  // file, fsync the folder. Returns false with `error` set when any step fails.
-  static bool Replace(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+  // file, fsync the folder. Returns false with `error` set when any step fails. `mode` is the new
+  // file's permission bits (0600 for a file holding a secret), set before any byte is written.
+  static bool Replace(const std::filesystem::path& path, std::string_view bytes, std::string& error,
+                      unsigned mode = 0644);
+
+  // Writes `bytes` over the file from its start in place, cuts what lies beyond, and syncs the
+  // data once (and the folder when the file was new). Not atomic: a crash can leave a mix of old
+  // and new bytes, so callers keep another copy (see AlternatingFile).
+  static bool Overwrite(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
   // Removes the file (absent counts as removed) and makes the removal durable.
   static bool Remove(const std::filesystem::path& path, std::string& error);

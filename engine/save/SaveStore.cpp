@@ -1,11 +1,12 @@
 #include "engine/save/SaveStore.h"
+#include "engine/base/JsonParse.h"
 
 #include <cmath>
 #include <optional>
 #include <system_error>
 #include <utility>
 
-#include "engine/save/DurableFile.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -33,9 +34,28 @@ bool IsWellFormedEntry(const nlohmann::json& entry) {
          entry.contains("value");
 }
 
+Status Damaged(const std::string& file) {
+  return Status::Fail(ErrorCode::Io, "save file " + NameOrDefault(file) + " is damaged and left alone");
+}
+
+// Versions before the two-copy files replaced a file through "<name>.sav.tmp".
+void RemoveLeftoverTempFiles(const std::filesystem::path& dataDir) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.ends_with(std::string(SaveStore::kExtension) + ".tmp")) continue;
+    std::error_code removed;
+    if (!std::filesystem::remove(it->path(), removed)) {
+      Log::Warn("cannot remove leftover ", it->path().string(), ": ", removed.message());
+    }
+  }
+}
+
 }  // namespace
 
-SaveStore::SaveStore(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+SaveStore::SaveStore(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
+  RemoveLeftoverTempFiles(dataDir_);
+}
 
 bool SaveStore::IsValidFileName(const std::string& file) {
   if (file.empty()) return true;
@@ -47,9 +67,33 @@ std::filesystem::path SaveStore::PathOf(const std::string& file) const {
   return dataDir_ / (NameOrDefault(file) + kExtension);
 }
 
+std::string SaveStore::Where(const std::string& key, const std::string& file) {
+  return "key " + key + " in save file " + NameOrDefault(file);
+}
+
+SaveStore::Entry SaveStore::MakeEntry(const std::string& key, const std::string& tag,
+                                      std::string_view valueText) {
+  Entry entry;
+  entry.tag = tag;
+  entry.fragment = nlohmann::json(key).dump();
+  entry.fragment += R"(:{"type":)";
+  entry.fragment += nlohmann::json(tag).dump();
+  entry.fragment += R"(,"value":)";
+  entry.valueAt = entry.fragment.size();
+  entry.fragment += valueText;
+  entry.fragment += '}';
+  return entry;
+}
+
+nlohmann::json SaveStore::ParseValue(const Entry& entry) {
+  const std::string_view text =
+      std::string_view(entry.fragment).substr(entry.valueAt, entry.fragment.size() - entry.valueAt - 1);
+  return nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+}
+
 bool SaveStore::KeyExists(const std::string& key, const std::string& file) {
   Result<OpenFile*> open = Open(file);
-  return open && open.value()->document.contains(key);
+  return open && open.value()->entries.contains(key);
 }
 
 bool SaveStore::FileExists(const std::string& file) {
@@ -61,15 +105,13 @@ Status SaveStore::DeleteKey(const std::string& key, const std::string& file) {
   Result<OpenFile*> open = Open(file);
   if (!open) return open.status();
   OpenFile& target = *open.value();
-  auto found = target.document.find(key);
-  if (found == target.document.end()) return Status::Ok();
-  if (!target.writable) {
-    return Status::Fail(ErrorCode::Io, "save file " + NameOrDefault(file) + " is damaged and left alone");
-  }
-  nlohmann::json previous = std::move(*found);
-  target.document.erase(found);
-  Status status = Write(file, target);
-  if (!status) target.document[key] = std::move(previous);
+  auto found = target.entries.find(key);
+  if (found == target.entries.end()) return Status::Ok();
+  if (!target.writable) return Damaged(file);
+  Entry previous = std::move(found->second);
+  target.entries.erase(found);
+  Status status = Write(target);
+  if (!status) target.entries.emplace(key, std::move(previous));
   return status;
 }
 
@@ -78,54 +120,67 @@ Status SaveStore::DeleteFile(const std::string& file) {
   Result<OpenFile*> open = Open(file);
   if (!open) return open.status();
   OpenFile& target = *open.value();
-  if (!target.writable) {
-    return Status::Fail(ErrorCode::Io, "save file " + NameOrDefault(file) + " is damaged and left alone");
-  }
-  std::string error;
-  if (!DurableFile::Remove(PathOf(file), error)) return Status::Fail(ErrorCode::Io, error);
-  target = OpenFile{};
+  if (!target.writable) return Damaged(file);
+  if (Status removed = target.disk.Remove(); !removed) return removed;
+  target.entries.clear();
+  target.onDisk = false;
   return Status::Ok();
 }
 
 Result<SaveStore::OpenFile*> SaveStore::Open(const std::string& file) {
-  if (!IsValidFileName(file)) {
-    return Result<OpenFile*>::Fail(ErrorCode::BadPath, "save file name refused: " + file);
-  }
+  // Only names that passed the check are ever cached.
   const std::string& name = NameOrDefault(file);
   auto cached = files_.find(name);
   if (cached != files_.end()) return Result<OpenFile*>::Ok(&cached->second);
+  if (!IsValidFileName(file)) {
+    return Result<OpenFile*>::Fail(ErrorCode::BadPath, "save file name refused: " + file);
+  }
 
-  std::string bytes;
-  std::string error;
-  const std::filesystem::path path = PathOf(file);
-  OpenFile open;
-  switch (DurableFile::Read(path, bytes, error)) {
-    case DurableFile::ReadOutcome::Failed:
-      // Not cached: the next access tries again, and nothing overwrites the unread file.
-      return Result<OpenFile*>::Fail(ErrorCode::Io, error);
-    case DurableFile::ReadOutcome::Absent:
+  OpenFile open(PathOf(file));
+  Result<AlternatingFile::Contents> contents = open.disk.Read();
+  // Not cached: the next access tries again, and nothing overwrites the unread file.
+  if (!contents) return Result<OpenFile*>::Fail(contents.status());
+  switch (contents->found) {
+    case AlternatingFile::Found::Absent:
       break;
-    case DurableFile::ReadOutcome::Read: {
-      nlohmann::json document = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-      if (document.is_object()) {
-        open.document = std::move(document);
-        open.onDisk = true;
+    case AlternatingFile::Found::Damaged:
+      ReportCorrupt(name, open, contents->reason);
+      break;
+    case AlternatingFile::Found::Valid:
+      if (Status read = ReadEntries(contents->payload, open); !read) {
+        ReportCorrupt(name, open, read.message());
       } else {
-        ReportCorrupt(name, path, open,
-                      document.is_discarded() ? "not valid JSON" : "not a JSON object");
+        open.onDisk = true;
       }
       break;
-    }
   }
   auto inserted = files_.emplace(name, std::move(open)).first;
   return Result<OpenFile*>::Ok(&inserted->second);
 }
 
-void SaveStore::ReportCorrupt(const std::string& file, const std::filesystem::path& path,
-                              OpenFile& open, const std::string& reason) {
+Status SaveStore::ReadEntries(const std::string& payload, OpenFile& open) {
+  Result<nlohmann::json> parsed = ParseJson(payload);
+  if (!parsed) return parsed.status();
+  const nlohmann::json& document = *parsed;
+  if (!document.is_object()) return Status::Fail(ErrorCode::Format, "not a JSON object");
+  for (auto it = document.begin(); it != document.end(); ++it) {
+    if (IsWellFormedEntry(it.value())) {
+      open.entries.emplace(it.key(), MakeEntry(it.key(), it.value().at("type").get<std::string>(),
+                                               it.value().at("value").dump()));
+    } else {
+      // Kept as it is, so that a later save does not drop it; a load reports it.
+      Entry entry;
+      entry.fragment = nlohmann::json(it.key()).dump() + ":" + it.value().dump();
+      open.entries.emplace(it.key(), std::move(entry));
+    }
+  }
+  return Status::Ok();
+}
+
+void SaveStore::ReportCorrupt(const std::string& file, OpenFile& open, const std::string& reason) {
   CorruptSave report{file, {}, reason};
   std::string error;
-  report.asidePath = DurableFile::MoveAside(path, error);
+  report.asidePath = open.disk.MoveAside(error);
   if (report.asidePath.empty()) {
     // The damaged bytes stay where they are, and no save may replace them.
     open.writable = false;
@@ -135,77 +190,74 @@ void SaveStore::ReportCorrupt(const std::string& file, const std::filesystem::pa
   if (corruptHandler_) corruptHandler_(report);
 }
 
-Status SaveStore::StoreEntry(const std::string& file, const std::string& key, std::string tag,
-                                 nlohmann::json value) {
+Status SaveStore::StoreEntry(const std::string& file, const std::string& key, const std::string& tag,
+                             const nlohmann::json& value) {
   if (!AllNumbersFinite(value)) {
     return Status::Fail(ErrorCode::BadValue, "cannot store " + key + ": not a finite number");
+  }
+  std::string text;
+  try {
+    text = value.dump();
+  } catch (const nlohmann::json::exception& e) {
+    // Text that is not UTF-8 cannot be written as JSON.
+    return Status::Fail(ErrorCode::BadValue, "cannot store " + key + ": " + e.what());
   }
   Result<OpenFile*> open = Open(file);
   if (!open) return open.status();
   OpenFile& target = *open.value();
-  if (!target.writable) {
-    return Status::Fail(ErrorCode::Io, "save file " + NameOrDefault(file) + " is damaged and left alone");
-  }
+  if (!target.writable) return Damaged(file);
 
-  std::optional<nlohmann::json> previous;
-  auto found = target.document.find(key);
-  if (found != target.document.end()) previous = std::move(*found);
+  Entry entry = MakeEntry(key, tag, text);
+  std::optional<Entry> previous;
+  auto [slot, inserted] = target.entries.try_emplace(key);
+  if (!inserted) previous = std::move(slot->second);
+  slot->second = std::move(entry);
 
-  nlohmann::json entry = nlohmann::json::object();
-  entry["type"] = std::move(tag);
-  entry["value"] = std::move(value);
-  target.document[key] = std::move(entry);
-
-  Status status = Write(file, target);
+  Status status = Write(target);
   if (!status) {
     // Memory must not hold a value the disk does not.
     if (previous) {
-      target.document[key] = std::move(*previous);
+      slot->second = std::move(*previous);
     } else {
-      target.document.erase(key);
+      target.entries.erase(slot);
     }
   }
   return status;
 }
 
-Status SaveStore::Write(const std::string& file, OpenFile& open) {
-  std::string bytes;
-  try {
-    bytes = open.document.dump();
-  } catch (const nlohmann::json::exception& e) {
-    // Text that is not UTF-8 cannot be written as JSON.
-    return Status::Fail(ErrorCode::BadValue, std::string("cannot write save file: ") + e.what());
+Status SaveStore::Write(OpenFile& open) {
+  payload_.clear();
+  payload_ += '{';
+  for (const auto& [key, entry] : open.entries) {
+    if (payload_.size() > 1) payload_ += ',';
+    payload_ += entry.fragment;
   }
+  payload_ += '}';
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
   if (ec) {
     return Status::Fail(ErrorCode::Io, "cannot create " + dataDir_.string() + ": " + ec.message());
   }
-  std::string error;
-  if (!DurableFile::Replace(PathOf(file), bytes, error)) return Status::Fail(ErrorCode::Io, error);
+  if (Status written = open.disk.Write(payload_, writer_); !written) return written;
   open.onDisk = true;
   return Status::Ok();
 }
 
-Result<const nlohmann::json*> SaveStore::FindEntry(const std::string& file, const std::string& key,
-                                                       const std::string& tag) {
-  using Found = Result<const nlohmann::json*>;
+Result<SaveStore::Entry*> SaveStore::FindEntry(const std::string& file, const std::string& key,
+                                               const std::string& tag) {
+  using Found = Result<Entry*>;
   Result<OpenFile*> open = Open(file);
   if (!open) return Found::Fail(open.status());
-  const nlohmann::json& document = open.value()->document;
-  auto found = document.find(key);
-  if (found == document.end()) {
-    return Found::Fail(ErrorCode::AbsentKey, "no key " + key + " in save file " + NameOrDefault(file));
+  auto& entries = open.value()->entries;
+  auto found = entries.find(key);
+  if (found == entries.end()) return Found::Fail(ErrorCode::AbsentKey, "no " + Where(key, file));
+  if (found->second.tag.empty()) {
+    return Found::Fail(ErrorCode::BadValue, Where(key, file) + " has no type and value");
   }
-  if (!IsWellFormedEntry(*found)) {
-    return Found::Fail(ErrorCode::BadValue, "key " + key + " in save file " + NameOrDefault(file) +
-                                                 " has no type and value");
+  if (found->second.tag != tag) {
+    return Found::Fail(ErrorCode::WrongType, Where(key, file) + " holds " + found->second.tag + ", not " + tag);
   }
-  const std::string& stored = found->at("type").get_ref<const std::string&>();
-  if (stored != tag) {
-    return Found::Fail(ErrorCode::WrongType, "key " + key + " holds " + stored + ", not " + tag);
-  }
-  return Found::Ok(&found->at("value"));
+  return Found::Ok(&found->second);
 }
 
 }  // namespace engine

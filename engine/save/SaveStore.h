@@ -1,16 +1,21 @@
 #pragma once
 
-#include "engine/app/App.h"
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/App.h"
 #include "engine/base/Status.h"
+#include "engine/save/AlternatingFile.h"
+#include "engine/save/CheckedDecode.h"
 #include "engine/save/SaveType.h"
 
 namespace engine {
@@ -23,10 +28,13 @@ struct CorruptSave {
 };
 
 // Key-value save files in one data directory: files by name (for example "university1") plus the
-// default file. Each file is one JSON document {key: {"type": tag, "value": value}} named
-// "<name>.sav". A file is parsed once, on first use; loads are served from memory and return an
-// independent copy. Every change is on disk before the call returns, or it is reported and not
-// made. A file that cannot be parsed is moved aside, reported, and then reads as empty.
+// default file. Each file holds one JSON document {key: {"type": tag, "value": value}}, kept as
+// the two copies of an AlternatingFile named "<name>.sav" and "<name>.sav.alt". A file is read
+// once, on first use; the store keeps each key's text, so a save encodes only its own key, and
+// the value a load decoded, which it drops when the key or its file changes. Loads return an
+// independent copy (LoadShared hands out the kept one). Every change is on disk before the call
+// returns, or it is reported and not made. A file that cannot be read is moved aside, reported,
+// and then reads as empty.
 class SaveStore : public AppService {
  public:
   using CorruptHandler = std::function<void(const CorruptSave&)>;
@@ -34,6 +42,7 @@ class SaveStore : public AppService {
   static constexpr const char* kDefaultFile = "default";  // what an empty file name means
   static constexpr const char* kExtension = ".sav";
 
+  // Removes the temp files an earlier version of the store could leave behind after a crash.
   explicit SaveStore(std::filesystem::path dataDir);
   // The App's own, in its data directory: App::Service<SaveStore>().
   explicit SaveStore(App& app) : SaveStore(app.options().dataDir) {}
@@ -46,7 +55,7 @@ class SaveStore : public AppService {
     } catch (const std::exception& e) {
       return Status::Fail(ErrorCode::BadValue, "cannot store " + key + ": " + e.what());
     }
-    return StoreEntry(file, key, SaveType<T>::Tag(), std::move(json));
+    return StoreEntry(file, key, SaveType<T>::Tag(), json);
   }
 
   // A text literal is saved as a string.
@@ -56,13 +65,28 @@ class SaveStore : public AppService {
 
   template <class T>
   Result<T> Load(const std::string& key, const std::string& file = {}) {
-    Result<const nlohmann::json*> entry = FindEntry(file, key, SaveType<T>::Tag());
-    if (!entry) return Result<T>::Fail(entry.status());
-    try {
-      return Result<T>::Ok(entry.value()->template get<T>());
-    } catch (const std::exception& e) {
-      return Result<T>::Fail(ErrorCode::BadValue, "cannot read " + key + ": " + e.what());
+    Result<std::shared_ptr<const T>> shared = LoadShared<T>(key, file);
+    if (!shared) return Result<T>::Fail(shared.status());
+    return Result<T>::Ok(T(*shared.value()));
+  }
+
+  // The store's own decoded value, shared and never changed: a reader that only looks at a key
+  // saves the copy. A later save of the key gives later readers a new value; this one stays.
+  template <class T>
+  Result<std::shared_ptr<const T>> LoadShared(const std::string& key, const std::string& file = {}) {
+    using Shared = Result<std::shared_ptr<const T>>;
+    Result<Entry*> found = FindEntry(file, key, SaveType<T>::Tag());
+    if (!found) return Shared::Fail(found.status());
+    Entry& entry = *found.value();
+    if (entry.decodedType && *entry.decodedType == typeid(T)) {
+      return Shared::Ok(std::static_pointer_cast<const T>(entry.decoded));
     }
+    Result<T> decoded = DecodeChecked<T>(ParseValue(entry));
+    if (!decoded) return Shared::Fail(ErrorCode::BadValue, Where(key, file) + ": " + decoded.error());
+    auto shared = std::make_shared<const T>(std::move(decoded).value());
+    entry.decoded = shared;
+    entry.decodedType = &typeid(T);
+    return Shared::Ok(std::move(shared));
   }
 
   // False also when the file name is refused or the file cannot be read.
@@ -76,29 +100,45 @@ class SaveStore : public AppService {
   void SetCorruptHandler(CorruptHandler handler) { corruptHandler_ = std::move(handler); }
   const std::vector<CorruptSave>& CorruptReports() const { return corruptReports_; }
 
+  // Where the bytes of every later write go (tests make the disk refuse with it).
+  void SetWriter(AlternatingFile::Writer writer) { writer_ = std::move(writer); }
+
   // True for a name that stays inside the data directory ("" means the default file).
   static bool IsValidFileName(const std::string& file);
   std::filesystem::path PathOf(const std::string& file) const;
 
  private:
+  struct Entry {
+    std::string tag;       // empty when the stored member is not {"type": ..., "value": ...}
+    std::string fragment;  // the member as written: "key":{"type":...,"value":...}
+    size_t valueAt = 0;    // where the value's text starts; it ends before the closing brace
+    std::shared_ptr<const void> decoded;  // the value a load decoded, until the key changes
+    const std::type_info* decodedType = nullptr;
+  };
   struct OpenFile {
-    nlohmann::json document = nlohmann::json::object();
+    explicit OpenFile(std::filesystem::path path) : disk(std::move(path)) {}
+    AlternatingFile disk;
+    std::map<std::string, Entry> entries;  // sorted: the file lists its keys in order
     bool onDisk = false;
     bool writable = true;  // false while a corrupt file could not be moved aside
   };
 
+  static Entry MakeEntry(const std::string& key, const std::string& tag, std::string_view valueText);
+  static nlohmann::json ParseValue(const Entry& entry);
+  static std::string Where(const std::string& key, const std::string& file);
+
   Result<OpenFile*> Open(const std::string& file);
-  OpenFile ReadFile(const std::string& file, const std::filesystem::path& path);
-  void ReportCorrupt(const std::string& file, const std::filesystem::path& path, OpenFile& open,
-                     const std::string& reason);
-  Status StoreEntry(const std::string& file, const std::string& key, std::string tag,
-                        nlohmann::json value);
-  Status Write(const std::string& file, OpenFile& open);
-  Result<const nlohmann::json*> FindEntry(const std::string& file, const std::string& key,
-                                              const std::string& tag);
+  Status ReadEntries(const std::string& payload, OpenFile& open);
+  void ReportCorrupt(const std::string& file, OpenFile& open, const std::string& reason);
+  Status StoreEntry(const std::string& file, const std::string& key, const std::string& tag,
+                    const nlohmann::json& value);
+  Status Write(OpenFile& open);
+  Result<Entry*> FindEntry(const std::string& file, const std::string& key, const std::string& tag);
 
   std::filesystem::path dataDir_;
   std::map<std::string, OpenFile> files_;  // by normalised name
+  AlternatingFile::Writer writer_ = AlternatingFile::DiskWriter;
+  std::string payload_;  // reused from write to write
   CorruptHandler corruptHandler_;
   std::vector<CorruptSave> corruptReports_;
 };

@@ -43,45 +43,75 @@ struct SaveType {
   static_assert(SaveRecord<T>,
                 "this type cannot be saved: use a supported value type, or declare the record's "
                 "fields with NLOHMANN_DEFINE_TYPE_INTRUSIVE / NON_INTRUSIVE");
-  static std::string Tag() { return "record:" + SaveTypeName(typeid(T)); }
+  static const std::string& Tag() {
+    static const std::string tag = "record:" + SaveTypeName(typeid(T));
+    return tag;
+  }
 };
 
 template <>
 struct SaveType<bool> {
-  static std::string Tag() { return "bool"; }
+  static const std::string& Tag() {
+    static const std::string tag = "bool";
+    return tag;
+  }
 };
 template <>
 struct SaveType<std::int32_t> {
-  static std::string Tag() { return "int"; }
+  static const std::string& Tag() {
+    static const std::string tag = "int";
+    return tag;
+  }
 };
 template <>
 struct SaveType<std::int64_t> {
-  static std::string Tag() { return "int64"; }
+  static const std::string& Tag() {
+    static const std::string tag = "int64";
+    return tag;
+  }
 };
 template <>
 struct SaveType<float> {
-  static std::string Tag() { return "float"; }
+  static const std::string& Tag() {
+    static const std::string tag = "float";
+    return tag;
+  }
 };
 template <>
 struct SaveType<double> {
-  static std::string Tag() { return "double"; }
+  static const std::string& Tag() {
+    static const std::string tag = "double";
+    return tag;
+  }
 };
 template <>
 struct SaveType<std::string> {
-  static std::string Tag() { return "string"; }
+  static const std::string& Tag() {
+    static const std::string tag = "string";
+    return tag;
+  }
 };
 template <class T>
 struct SaveType<std::vector<T>> {
-  static std::string Tag() { return "list<" + SaveType<T>::Tag() + ">"; }
+  static const std::string& Tag() {
+    static const std::string tag = "list<" + SaveType<T>::Tag() + ">";
+    return tag;
+  }
 };
 template <class K, class V>
 struct SaveType<std::map<K, V>> {
   static_assert(std::is_same_v<K, int>, "saved maps are keyed by int");
-  static std::string Tag() { return "map<int," + SaveType<V>::Tag() + ">"; }
+  static const std::string& Tag() {
+    static const std::string tag = "map<int," + SaveType<V>::Tag() + ">";
+    return tag;
+  }
 };
 template <class T>
 struct SaveType<std::optional<T>> {
-  static std::string Tag() { return "optional<" + SaveType<T>::Tag() + ">"; }
+  static const std::string& Tag() {
+    static const std::string tag = "optional<" + SaveType<T>::Tag() + ">";
+    return tag;
+  }
 };
 
 }  // namespace engine

@@ -25,7 +25,8 @@ std::string DefaultAssets() {
 }  // namespace
 
 Harness::Harness(HarnessOptions options)
-    : dataDir_(MakeTempDir()),
+    : dataDir_(options.dataDir.empty() ? MakeTempDir() : options.dataDir),
+      ownsDataDir_(options.dataDir.empty()),
       clock_(std::make_shared<VirtualClock>()),
       wall_(std::make_shared<VirtualWallClock>(options.startUtcMs, options.utcOffsetMinutes)) {
   AppOptions app;
@@ -40,7 +41,7 @@ Harness::Harness(HarnessOptions options)
 Harness::~Harness() {
   app_.reset();
   std::error_code ignored;
-  std::filesystem::remove_all(dataDir_, ignored);
+  if (ownsDataDir_) std::filesystem::remove_all(dataDir_, ignored);
 }
 
 void Harness::Step(double dt) { app_->Frame(dt); }

@@ -13,6 +13,7 @@ struct HarnessOptions {
   std::string assetsDir;  // empty: the source tree's assets/
   int64_t startUtcMs = 1798761600000;  // 2027-01-01 00:00 UTC
   int utcOffsetMinutes = 480;
+  std::string dataDir;  // empty: a fresh temporary folder, removed afterwards; else kept as it is
 };
 
 // A headless App on virtual clocks with a temporary data directory, stepped by the test.
@@ -37,6 +38,7 @@ class Harness {
 
  private:
   std::string dataDir_;
+  bool ownsDataDir_ = true;
   std::shared_ptr<VirtualClock> clock_;
   std::shared_ptr<VirtualWallClock> wall_;
   std::unique_ptr<App> app_;

@@ -49,11 +49,25 @@ TEST_F(RoleSaveStoreTest, SlotFileWithoutRoleAndMissingFileReadAsNoRole) {
   EXPECT_FALSE(ToolsUtil::IsExist(K::save_keyWeather));
 }
 
-TEST_F(RoleSaveStoreTest, AbsentKeyAndWrongTypeAreErrorsTheCallerSees) {
-  EXPECT_THROW(ToolsUtil::LoadData<int>(K::save_keyMapCount), SaveStoreError);
+TEST_F(RoleSaveStoreTest, AbsentKeyAndWrongTypeReadAsTheDefaultWithoutThrowing) {
+  EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyMapCount), 0);
   ToolsUtil::SaveData(K::save_keyMapCount, true);
-  EXPECT_THROW(ToolsUtil::LoadData<int>(K::save_keyMapCount), SaveStoreError);
-  EXPECT_THROW(ToolsUtil::LoadDataOr<int>(K::save_keyMapCount, 0), SaveStoreError);  // present, other type
+  EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyMapCount), 0);
+  EXPECT_EQ(ToolsUtil::LoadDataOr<int>(K::save_keyMapCount, 5), 5);  // present, other type
+  EXPECT_EQ(ToolsUtil::LoadCommonOr<int>(K::save_keyMapCount, 6), 6);
+  EXPECT_TRUE(ToolsUtil::LoadData<bool>(K::save_keyMapCount));
+}
+
+TEST_F(RoleSaveStoreTest, TheSharedRoleFollowsSavesAndIsDecodedOncePerSave) {
+  auto first = ToolsUtil::SharedRole();
+  EXPECT_EQ(ToolsUtil::SharedRole(), first);
+  EditRole([](RoleInfo& role) { role.Coins = 77; });
+  auto second = ToolsUtil::SharedRole();
+  EXPECT_EQ(second->Coins, 77);
+  EXPECT_EQ(first->Coins, 0) << "an earlier reader's role does not change";
+  RoleInfo copy = ToolsUtil::LoadRole();
+  copy.Coins = 1;
+  EXPECT_EQ(ToolsUtil::SharedRole()->Coins, 77) << "loads are copies";
 }
 
 TEST_F(RoleSaveStoreTest, SaveEventIdAppendsOnceToBothLists) {

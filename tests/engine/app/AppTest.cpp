@@ -199,10 +199,11 @@ TEST(AppTest, DataFolderThatCannotBeWrittenStopsStartUp) {
     EXPECT_EQ(run.err.rfind("university: " + c.message, 0), 0u) << run.err;
   }
   fs::remove(file);
-  // A writable folder keeps no trace of the check.
+  // A writable folder keeps no trace of the check (the game itself may write its settings there).
   fs::path ok = fs::path(::testing::TempDir()) / ("university-data-ok-" + std::to_string(::getpid()));
   EXPECT_EQ(RunBinary("--headless --run-for 0 --data " + ok.string()).status, 0);
-  EXPECT_TRUE(fs::is_empty(ok));
+  for (const auto& entry : fs::directory_iterator(ok))
+    EXPECT_NE(entry.path().filename().string().rfind(".write-test", 0), 0u) << entry.path();
   fs::remove_all(ok);
 }
 

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -30,6 +32,13 @@ std::string PayloadFor(std::int64_t counter) {
 
 const char* kFile = "university1";
 
+// UNIVERSITY_SAVE_KILLS sets the number of kills (2,000 or more for a proper run; CI uses few).
+int KillCount() {
+  const char* text = std::getenv("UNIVERSITY_SAVE_KILLS");
+  const int count = text ? std::atoi(text) : 0;
+  return count > 0 ? count : 40;
+}
+
 // Runs in the forked child until it is killed; never returns into the test framework.
 [[noreturn]] void SaveForever(const std::filesystem::path& dir) {
   engine::SaveStore store(dir);
@@ -48,10 +57,11 @@ TEST(SaveCrashTest, AKilledWriterLeavesTheOldOrANewerDocument) {
     ASSERT_TRUE(store.Save("anchor", std::string("始终在"), kFile));
   }
   std::mt19937 random(12345);
-  std::uniform_int_distribution<int> delayMicros(0, 20000);
+  std::uniform_int_distribution<int> delayMicros(0, 40000);  // long enough for a save on a busy disk
   std::int64_t last = 0;
   int advanced = 0;
-  for (int round = 0; round < 40; ++round) {
+  const int kills = KillCount();
+  for (int round = 0; round < kills; ++round) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) SaveForever(dir.path());
@@ -73,6 +83,7 @@ TEST(SaveCrashTest, AKilledWriterLeavesTheOldOrANewerDocument) {
     last = loaded.value().counter;
   }
   EXPECT_GT(advanced, 0) << "the writer never got a save through; the test proved nothing";
+  std::printf("%d kills, %d with a newer save, 0 broken files\n", kills, advanced);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/save/AlternatingFile.h"
 #include "engine/save/DurableFile.h"
 #include "tests/engine/save/TempDir.h"
 
@@ -199,17 +200,162 @@ TEST_F(SaveStoreTest, ValuesThatCannotBeWrittenAreRefusedAndChangeNothing) {
   EXPECT_EQ(SaveStore(dir_.path()).Load<std::string>("s").value(), "ok");
 }
 
+// A disk that takes half of each write and then refuses, as a full disk does.
+engine::Status HalfWriteThenFail(const std::filesystem::path& path, std::string_view bytes) {
+  std::string error;
+  engine::DurableFile::Overwrite(path, bytes.substr(0, bytes.size() / 2), error);
+  return engine::Status::Fail(ErrorCode::Io, "no space left on device");
+}
+
 TEST_F(SaveStoreTest, AFailedWriteIsReportedAndLeavesTheOldValue) {
   ASSERT_TRUE(store_.Save("coins", 10, "university1"));
-  // A folder where the temp file goes makes the write fail.
-  std::filesystem::create_directory(engine::DurableFile::TempPathFor(store_.PathOf("university1")));
+  ASSERT_TRUE(store_.Save("coins", 11, "university1"));  // both copies written once
+  store_.SetWriter(HalfWriteThenFail);
 
   EXPECT_EQ(store_.Save("coins", 20, "university1").code(), ErrorCode::Io);
   EXPECT_EQ(store_.Save("fresh", 1, "university1").code(), ErrorCode::Io);
   EXPECT_EQ(store_.DeleteKey("coins", "university1").code(), ErrorCode::Io);
-  EXPECT_EQ(store_.Load<int>("coins", "university1").value(), 10);
+  EXPECT_EQ(store_.Load<int>("coins", "university1").value(), 11);
   EXPECT_FALSE(store_.KeyExists("fresh", "university1"));
-  EXPECT_EQ(SaveStore(dir_.path()).Load<int>("coins", "university1").value(), 10);
+  {
+    SaveStore reopened(dir_.path());
+    EXPECT_EQ(reopened.Load<int>("coins", "university1").value(), 11);
+    EXPECT_TRUE(reopened.CorruptReports().empty()) << "a half-written copy is an interrupted write";
+  }
+  store_.SetWriter(engine::AlternatingFile::DiskWriter);
+  ASSERT_TRUE(store_.Save("coins", 30, "university1")) << "the disk works again";
+  EXPECT_EQ(SaveStore(dir_.path()).Load<int>("coins", "university1").value(), 30);
+}
+
+TEST_F(SaveStoreTest, EachSaveWritesTheOlderCopySoADamagedNewerCopyLeavesThePreviousValue) {
+  ASSERT_TRUE(store_.Save("turn", 1, "university1"));
+  ASSERT_TRUE(store_.Save("turn", 2, "university1"));
+  const std::filesystem::path main = store_.PathOf("university1");
+  const std::filesystem::path alt = main.string() + ".alt";
+  EXPECT_NE(ReadBytes(main).find(R"("value":1)"), std::string::npos);
+  EXPECT_NE(ReadBytes(alt).find(R"("value":2)"), std::string::npos);
+  // A crash tore the newer copy.
+  std::string torn = ReadBytes(alt);
+  torn[torn.size() - 3] = '9';
+  WriteBytes(alt, torn);
+  SaveStore reopened(dir_.path());
+  EXPECT_EQ(reopened.Load<int>("turn", "university1").value(), 1);
+  EXPECT_TRUE(reopened.CorruptReports().empty());
+  ASSERT_TRUE(reopened.Save("turn", 3, "university1"));
+  EXPECT_NE(ReadBytes(alt).find(R"("value":3)"), std::string::npos) << "the torn copy is the one replaced";
+  EXPECT_EQ(SaveStore(dir_.path()).Load<int>("turn", "university1").value(), 3);
+}
+
+TEST_F(SaveStoreTest, AFileOfTheSingleCopyFormatLoadsAndStaysUntilANewerCopyIsSafe) {
+  const std::string legacy = R"({"coins":{"type":"int","value":7},"name":{"type":"string","value":"小明"}})";
+  WriteBytes(store_.PathOf("university1"), legacy);
+  EXPECT_EQ(store_.Load<int>("coins", "university1").value(), 7);
+  ASSERT_TRUE(store_.Save("coins", 8, "university1"));
+  EXPECT_EQ(ReadBytes(store_.PathOf("university1")), legacy) << "the first save goes to the other copy";
+  SaveStore reopened(dir_.path());
+  EXPECT_EQ(reopened.Load<int>("coins", "university1").value(), 8);
+  EXPECT_EQ(reopened.Load<std::string>("name", "university1").value(), "小明");
+}
+
+TEST_F(SaveStoreTest, LeftoverTempFilesAreRemovedWhenAStoreOpensTheFolder) {
+  WriteBytes(dir_.path() / "university1.sav.tmp", "half a save");
+  WriteBytes(dir_.path() / "default.sav.tmp", "");
+  WriteBytes(dir_.path() / "notes.txt.tmp", "not ours");
+  SaveStore store(dir_.path());
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "university1.sav.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "default.sav.tmp"));
+  EXPECT_TRUE(std::filesystem::exists(dir_.path() / "notes.txt.tmp"));
+}
+
+TEST_F(SaveStoreTest, TheSharedValueIsKeptUntilItsKeyOrFileChanges) {
+  ASSERT_TRUE(store_.Save("shelf", SampleShelf(), "university1"));
+  auto first = store_.LoadShared<Shelf>("shelf", "university1").value();
+  EXPECT_EQ(store_.LoadShared<Shelf>("shelf", "university1").value(), first) << "decoded once";
+  ASSERT_TRUE(store_.Save("other", 1, "university1"));
+  EXPECT_EQ(store_.LoadShared<Shelf>("shelf", "university1").value(), first) << "another key changed";
+
+  Shelf changed = SampleShelf();
+  changed.label = "新";
+  ASSERT_TRUE(store_.Save("shelf", changed, "university1"));
+  auto second = store_.LoadShared<Shelf>("shelf", "university1").value();
+  EXPECT_EQ(second->label, "新");
+  EXPECT_EQ(*first, SampleShelf()) << "a reader's value never changes under it";
+
+  ASSERT_TRUE(store_.DeleteFile("university1"));
+  EXPECT_EQ(store_.LoadShared<Shelf>("shelf", "university1").code(), ErrorCode::AbsentKey);
+  ASSERT_TRUE(store_.DeleteKey("shelf", "university1"));
+}
+
+// A number that does not fit its field, written into a file as a hand edit or a bad tool would.
+struct OutOfRangeCase {
+  const char* name;
+  std::string tag;
+  const char* value;
+  std::function<engine::Status(SaveStore&)> load;
+  friend void PrintTo(const OutOfRangeCase& c, std::ostream* out) { *out << c.tag << " " << c.value; }
+};
+
+template <class T>
+std::function<engine::Status(SaveStore&)> LoadAs() {
+  return [](SaveStore& s) { return s.Load<T>("k", "university1").status(); };
+}
+
+class OutOfRangeTest : public SaveStoreTest, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(OutOfRangeTest, IsABadValueOfThatKey) {
+  const OutOfRangeCase& c = GetParam();
+  WriteBytes(store_.PathOf("university1"),
+             R"({"k":{"type":")" + c.tag + R"(","value":)" + c.value + R"(},"ok":{"type":"int","value":1}})");
+  const engine::Status status = c.load(store_);
+  EXPECT_EQ(status.code(), ErrorCode::BadValue) << status.message();
+  EXPECT_NE(status.message().find("key k in save file university1"), std::string::npos) << status.message();
+  EXPECT_EQ(store_.Load<int>("ok", "university1").value(), 1) << "the other keys still load";
+  EXPECT_TRUE(store_.CorruptReports().empty());
+}
+
+const std::string kItemTag = engine::SaveType<Item>::Tag();
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedNumbers, OutOfRangeTest,
+    ::testing::Values(
+        OutOfRangeCase{"IntHuge", "int", "1e300", LoadAs<int>()},
+        OutOfRangeCase{"IntHugeNegative", "int", "-1e300", LoadAs<int>()},
+        OutOfRangeCase{"IntThreeBillionAsFloat", "int", "3e9", LoadAs<int>()},
+        OutOfRangeCase{"IntThreeBillion", "int", "3000000000", LoadAs<int>()},
+        OutOfRangeCase{"IntBelowMin", "int", "-2147483649", LoadAs<int>()},
+        OutOfRangeCase{"IntFraction", "int", "1.5", LoadAs<int>()},
+        OutOfRangeCase{"Int64Fraction", "int64", "1.5", LoadAs<std::int64_t>()},
+        OutOfRangeCase{"Int64Huge", "int64", "1e300", LoadAs<std::int64_t>()},
+        OutOfRangeCase{"Int64AboveMax", "int64", "9223372036854775808", LoadAs<std::int64_t>()},
+        OutOfRangeCase{"FloatHuge", "float", "1e300", LoadAs<float>()},
+        OutOfRangeCase{"FloatHugeNegative", "float", "-1e39", LoadAs<float>()},
+        OutOfRangeCase{"IntInList", "list<int>", "[1, 1e300]", LoadAs<std::vector<int>>()},
+        OutOfRangeCase{"IntInNestedList", "list<list<int>>", "[[], [3000000000]]", LoadAs<std::vector<std::vector<int>>>()},
+        OutOfRangeCase{"MapValue", "map<int,int>", "[[1, 3e9]]", LoadAs<std::map<int, int>>()},
+        OutOfRangeCase{"MapKey", "map<int,int>", "[[1e300, 1]]", LoadAs<std::map<int, int>>()},
+        OutOfRangeCase{"RecordIntField", kItemTag, R"({"id":1e300,"name":"x","weight":1})", LoadAs<Item>()},
+        OutOfRangeCase{"RecordFloatField", kItemTag, R"({"id":1,"name":"x","weight":-1e300})", LoadAs<Item>()},
+        OutOfRangeCase{"RecordFractionInIntField", kItemTag, R"({"id":2.5,"name":"x","weight":1})", LoadAs<Item>()},
+        OutOfRangeCase{"RecordInList", engine::SaveType<std::vector<Item>>::Tag(), R"([{"id":1,"name":"x","weight":1},{"id":3e9,"name":"y","weight":1}])",
+                       LoadAs<std::vector<Item>>()},
+        OutOfRangeCase{"OptionalRecord", engine::SaveType<std::vector<std::optional<Item>>>::Tag(),
+                       R"([null,{"id":-3e9,"name":"y","weight":1}])", LoadAs<std::vector<std::optional<Item>>>()}),
+    [](const ::testing::TestParamInfo<OutOfRangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveStoreTest, NumbersThatFitTheirFieldStillLoad) {
+  WriteBytes(store_.PathOf("university1"),
+             R"({"double":{"type":"double","value":1e300},"float":{"type":"float","value":3e38},)"
+             R"("floatFromInt":{"type":"float","value":5},"intMin":{"type":"int","value":-2147483648},)"
+             R"("floatShort":{"type":"float","value":0.1},)"
+             R"("item":{"type":")" + kItemTag + R"(","value":{"id":7,"name":"x","weight":3e9,"extra":1e300}}})");
+  EXPECT_EQ(store_.Load<double>("double", "university1").value(), 1e300);
+  EXPECT_EQ(store_.Load<float>("float", "university1").value(), 3e38f);
+  EXPECT_EQ(store_.Load<float>("floatFromInt", "university1").value(), 5.0f);
+  EXPECT_EQ(store_.Load<float>("floatShort", "university1").value(), 0.1f);
+  EXPECT_EQ(store_.Load<int>("intMin", "university1").value(), std::numeric_limits<int>::min());
+  engine::Result<Item> item = store_.Load<Item>("item", "university1");
+  ASSERT_TRUE(item) << item.error();
+  EXPECT_EQ(item.value(), (Item{7, "x", 3e9f})) << "a member the record does not read is left alone";
 }
 
 TEST_F(SaveStoreTest, AnEntryOfAnotherShapeIsABadValueNotACrash) {
@@ -239,6 +385,15 @@ TEST_F(SaveStoreTest, HostileFileNamesAreRefused) {
   EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
 }
 
+TEST_F(SaveStoreTest, AnEmptyFileHoldsNothingAndIsNoCorruption) {
+  // What a crash right after creating a slot's first copy leaves.
+  WriteBytes(store_.PathOf("university1"), "");
+  EXPECT_FALSE(store_.FileExists("university1"));
+  EXPECT_TRUE(store_.CorruptReports().empty());
+  ASSERT_TRUE(store_.Save("k", 1, "university1"));
+  EXPECT_EQ(SaveStore(dir_.path()).Load<int>("k", "university1").value(), 1);
+}
+
 class CorruptSaveTest : public SaveStoreTest {
  protected:
   std::vector<engine::CorruptSave> reports_;
@@ -251,8 +406,9 @@ TEST_F(CorruptSaveTest, ACorruptFileIsKeptAsideReportedAndReadsEmpty) {
     ASSERT_TRUE(writer.Save("shelf", SampleShelf(), "university1"));
   }
   const std::string whole = ReadBytes(store_.PathOf("university1"));
-  const std::vector<std::string> damaged = {whole.substr(0, whole.size() / 2), "{ not json", "",
-                                            "[1, 2]", "\"text\"", "{\"k\":{\"type\":\"int\",\"value\":1}}}"};
+  const std::vector<std::string> damaged = {whole.substr(0, whole.size() / 2), "{ not json", "[1, 2]",
+                                            "\"text\"", "{\"k\":{\"type\":\"int\",\"value\":1}}}",
+                                            std::string(20000, '[') + std::string(20000, ']')};
   for (const std::string& bytes : damaged) {
     reports_.clear();
     WriteBytes(store_.PathOf("university1"), bytes);
