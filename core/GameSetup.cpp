@@ -7,10 +7,7 @@
 #include "core/tables/TableLoader.h"
 #include "core/ui/CoreComponents.h"
 #include "core/ui/PopupQueue.h"
-#include "core/ui/CamerShake.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/ui/UiRoot.h"
-#include "turnloop/story/MonoGloalEventHandle.h"
 
 namespace Veltric {
 
@@ -22,11 +19,6 @@ void GameSetup::Prepare(engine::App& app) {
   app.Service<DayTaskManager>();
   app.Service<BagManager>();
   app.Service<PopupQueue>();
-  // The dialogue's screen shake moves the common layer.
-  engine::GameObject* common = app.Service<engine::UiRoot>().common();
-  if (!common->GetComponent<CamerShake>()) common->AddComponent<CamerShake>();
-  // The boot object keeps the story-event service for the whole run.
-  app.scene().Create("StartGame")->AddComponent<MonoGloalEventHandle>();
 }
 
 engine::Status GameSetup::LoadTables(engine::App& app) {

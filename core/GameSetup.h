@@ -6,11 +6,10 @@
 namespace Veltric {
 
 // The game's set-up on a fresh App, shared by the executable and the tests: the layout
-// components, the game's services, the boot object with the story-event service, then the
-// configuration tables.
+// components, the game's services, then the configuration tables.
 class GameSetup {
  public:
-  // Components, services and the boot object; enough for a test that writes its own table rows.
+  // Components and services; enough for a test that writes its own table rows.
   static void Prepare(engine::App& app);
   // Every configuration table from the App's assets; on failure the message names the table
   // and nothing was loaded.

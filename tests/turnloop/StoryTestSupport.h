@@ -8,6 +8,7 @@
 
 #include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
+#include "core/ui/CamerShake.h"
 #include "core/state/EventsStory.h"
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
@@ -155,7 +156,9 @@ class StoryTest : public ::testing::Test {
     // Before the story service, so sends are recorded as they are made, ahead of nested ones.
     recorder.Attach(h.app());
     GameSetup::Prepare(h.app());
-    service = MonoGloalEventHandle::Instance();
+    // What the start-up road adds: the story service on the boot object, the screen shake.
+    service = h.app().scene().Create("StartGame")->AddComponent<MonoGloalEventHandle>();
+    h.app().Service<engine::UiRoot>().common()->AddComponent<CamerShake>();
     Gm().CurrentRoleId = 1;
     RoleInfo role;
     role.FirstName = "林";

@@ -21,8 +21,8 @@
 #include "engine/text/Utf.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/PanelManager.h"
+#include "startup/ads/VideoManager.h"
 #include "turnloop/dialogue/DialogueCommands.h"
-#include "turnloop/dialogue/DialogueVideo.h"
 #include "turnloop/story/PendingScreens.h"
 #include "turnloop/story/TurnKind.h"
 
@@ -540,26 +540,23 @@ const EventConfigData* PanelTalk::GetConfigByChatId(int chatId) const {
 // ---------------------------------------------------------------- video gate
 
 void PanelTalk::OfferVideo(const std::string& reason) {
-  if (videoInFlight_) return;
-  videoInFlight_ = true;
   engine::Ref<PanelTalk> self(this);
   if (Gm().IsProdect) {
-    ShowDialogueRewardVideo(reason, [self](bool rewarded) {
-      if (!self) return;
-      self->videoInFlight_ = false;
-      if (rewarded) self->VideoGranted(true);
-    });
+    // The video road keeps one request, the latest; its reward reaches a dialogue still alive.
+    VideoManager::Instance().ShowRewardVideo([self] { if (self) self->VideoGranted(true); }, reason);
     return;
   }
+  if (confirmOpen_) return;
+  confirmOpen_ = true;
   ToolsUtil::ShowConfirm(
       "播放广告", true,
       [self] {
         if (!self) return;
-        self->videoInFlight_ = false;
+        self->confirmOpen_ = false;
         self->VideoGranted(false);
       },
       [self] {
-        if (self) self->videoInFlight_ = false;
+        if (self) self->confirmOpen_ = false;
       });
 }
 
@@ -576,8 +573,9 @@ void PanelTalk::StartAutoPlay() {
   StopAutoPlay(false);
   engine::Ref<PanelTalk> self(this);
   engine::App::Current().timers().Start(corAutoPlay, {.interval = kAutoPlayInterval, .owner = this}, [self] {
-    // A hidden dialogue waits: nobody can read what auto-play would move past.
-    if (self && !self->hidden_) self->PlayWord();
+    // A hidden dialogue waits: nobody can read what auto-play would move past. A video gate
+    // is offered again only when the player asks, never by the clock.
+    if (self && !self->hidden_ && !self->isPlayVideo) self->PlayWord();
   });
 }
 

@@ -98,7 +98,7 @@ class PanelTalk : public engine::Panel {
   CamerShake* shakeCamera = nullptr;
 
   bool hidden_ = false;
-  bool videoInFlight_ = false;  // one offer at a time, whatever advances arrive meanwhile
+  bool confirmOpen_ = false;   // the development-mode offer is asked once at a time
   size_t branchDepth_ = 0;      // text-less branches played within one step
 
   void InitAllEvent();

@@ -11,6 +11,12 @@
 #include "core/ui/PopupQueue.h"
 #include "core/ui/SoundManager.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/text/PercentEncoding.h"
+#include "sdk/ads/LocalAdsProvider.h"
+#include "startup/ads/RewardVideo.h"
+#include "startup/ads/VideoManager.h"
+#include "startup/net/HttpManager.h"
+#include "startup/settings/GameSettings.h"
 #include "tests/turnloop/dialogue/TalkFixture.h"
 #include "turnloop/dialogue/FinnalSpeEvent.h"
 
@@ -120,15 +126,56 @@ TEST_F(Commands, AnAnimationWaitsForTheBackgroundChangeThenHidesAfterItsDuration
   EXPECT_FALSE(ui.IsActive("UIRoot/Common/PanelTalk/GoAniNode"));
 }
 
-TEST_F(Commands, AVideoGateHoldsTheDialogueUntilTheRewardAndCountsTheQuest) {
+// The rewarded-video road against a fake game server that accepts every report, with the ads
+// stand-in in manual mode: the test decides when a video is watched.
+class VideoGate : public Commands {
+ protected:
+  void SetUp() override {
+    Commands::SetUp();
+    ASSERT_TRUE(h.app().Service<GameSettings>().Load());
+    ads().behaviour.manual = true;
+    auto& http = h.app().Service<HttpManager>();
+    http.serverUrl = "http://127.0.0.1:8765";
+    http.SetTransport([this](const std::string& url, HttpManager::Done done) {
+      if (url.find("/v1/ad/behavior/click") != std::string::npos)
+        clicks.push_back(url.substr(url.rfind("position=") + 9));
+      done({.status = 200, .body = R"({"errno":1,"data":{}})"});
+    });
+    VideoManager::Instance().initSDK();
+    ASSERT_TRUE(h.RunUntil([&] { return ads().HasAutoLoadedAd(RewardVideo::mPlacementId_rewardvideo_all); }, 1));
+  }
+  sdk::LocalAdsProvider& ads() { return dynamic_cast<sdk::LocalAdsProvider&>(h.app().Service<sdk::Ads>().provider()); }
+  std::vector<std::string> clicks;  // the reason of each offer, as reported to the server
+  static std::string Reason(const std::string& text) { return engine::text::PercentEncode(text); }
+};
+
+TEST_F(VideoGate, HoldsTheDialogueUntilTheRewardOffersAgainOnEachAdvanceAndCountsTheQuest) {
   Play({{.id = 1, .next = "1", .text = "看个广告吧", .addEvent = "x_33:y_0"}, {.id = 2, .text = "谢谢观看"}});
-  EXPECT_TRUE(talk()->videoGatePending());
-  h.Step();  // the stand-in grants on the main loop
+  h.RunFor(2.5);
+  EXPECT_EQ(clicks, (std::vector<std::string>{Reason("对话中的广告")}));
+  ads().CloseEarly();
+  h.Step();
+  ASSERT_TRUE(Tap());
+  EXPECT_TRUE(talk()->videoGatePending()) << "no reward, no way on";
+  EXPECT_EQ(clicks, (std::vector<std::string>{Reason("对话中的广告"), Reason("对话中的广告500")}));
+  h.Step();
+  ads().Grant();
+  h.Step();
   EXPECT_FALSE(talk()->videoGatePending());
   EXPECT_EQ(Quest(DayTaskType::PlayVideo), 1);
-  Next();
+  ASSERT_TRUE(Tap());
   Settle();
   EXPECT_EQ(Text(), "谢谢观看");
+}
+
+TEST_F(VideoGate, AutoPlayNeverOffersThePendingVideoAgain) {
+  Gm().isAutoPlay = true;
+  Play({{.id = 1, .next = "1", .text = "看个广告吧", .addEvent = "x_33:y_0"}, {.id = 2, .next = "1", .text = "谢谢观看"}});
+  h.RunFor(2);
+  EXPECT_EQ(clicks.size(), 1u) << "one offer, not one every tenth of a second";
+  ads().Grant();
+  h.RunFor(0.2);
+  EXPECT_EQ(Text(), "谢谢观看") << "auto-play goes on once the gate is released";
 }
 
 TEST_F(Commands, InDevelopmentModeTheGateAsksOnceEvenUnderAutoPlayAndOkReleasesIt) {

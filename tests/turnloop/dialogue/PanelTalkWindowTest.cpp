@@ -7,6 +7,7 @@
 
 #include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
+#include "core/ui/CamerShake.h"
 #include "core/state/GameManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ImageDecode.h"
@@ -59,6 +60,8 @@ TEST(PanelTalkWindow, ADialogueLineShowsThePortraitTheSpeakersNameAndChineseText
   ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
   GameSetup::Prepare(app);
   ASSERT_TRUE(GameSetup::LoadTables(app));
+  auto* service = app.scene().Create("StartGame")->AddComponent<MonoGloalEventHandle>();
+  app.Service<engine::UiRoot>().common()->AddComponent<CamerShake>();
 
   GameManager& gm = GameManager::Instance();
   gm.CurrentRoleId = 1;
@@ -81,7 +84,7 @@ TEST(PanelTalkWindow, ADialogueLineShowsThePortraitTheSpeakersNameAndChineseText
   gm.CurrentPlayEventList = {gm.event_M_Data.front()};
   gm.CurrentConfigData = gm.event_M_Config;
   gm.CurrentPlayDiago = 1;
-  MonoGloalEventHandle::Instance()->OnEventHaveDone({false});
+  service->OnEventHaveDone({false});
   PanelTalk* talk = app.Service<engine::PanelManager>().Get<PanelTalk>();
   ASSERT_NE(talk, nullptr);
 
