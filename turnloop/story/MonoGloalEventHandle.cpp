@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/random/Random.h"
 #include "engine/ui/PanelManager.h"
+#include "startup/boot/ScreenRoutes.h"
 #include "turnloop/dialogue/PanelTalk.h"
 #include "turnloop/dialogue/PanelTalkData.h"
 #include "turnloop/story/PendingScreens.h"
@@ -423,7 +424,7 @@ void MonoGloalEventHandle::FinishEnding() {
   ToolsUtil::SaveRole(role);
   gm.tempRoleId = gm.CurrentRoleId;
   Panels().CloseAll();
-  PendingScreens::Login();
+  ScreenRoutes::Get().OpenTitle();
 }
 
 void MonoGloalEventHandle::OnEventCheckSystem(const EventCheckSystem& e) {

@@ -46,6 +46,4 @@ void PendingScreens::GameEnd(int eventId) {
   ContinueQueue();
 }
 
-void PendingScreens::Login() { NotBuilt(PanelConf::PanelLogin, "the role has ended and the title screen is skipped"); }
-
 }  // namespace Veltric

@@ -5,7 +5,7 @@
 namespace Veltric {
 
 // Screens that later work builds (activities, the lesson result, the meal result, the ending
-// screen, the title screen). Until a screen exists, asking for it logs a line and the run goes
+// screen). Until a screen exists, asking for it logs a line and the run goes
 // on as the screen's end would make it, so no phase waits on a screen that never opens. Each
 // function is replaced by the real open call once its screen is built.
 class PendingScreens {
@@ -19,8 +19,6 @@ class PendingScreens {
   static void FoodEnd(int dishId);
   // The ending screen with a forced ending; the play queue goes on.
   static void GameEnd(int eventId);
-  // The title screen after an ending; everything else is closed by then.
-  static void Login();
 
  private:
   static void NotBuilt(const std::string& layoutPath, const std::string& what);
