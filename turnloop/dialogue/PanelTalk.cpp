@@ -341,7 +341,10 @@ void PanelTalk::ShowChoice(const EventConfigData& line) {
     if (commands && i < line.addEvent.size())
       if (auto e = VariableElement::ParseRequirement(line.addEvent[i]); e && e->id == V::InsertEvent) inserted = e->value;
     const int chatId = target.value_or(-1);
-    option->GetComponent<engine::Button>()->onClick.AddListener([this, chatId, inserted] { OnClickChat(chatId, inserted); });
+    if (auto* button = option->GetComponent<engine::Button>())
+      button->onClick.AddListener([this, chatId, inserted] { OnClickChat(chatId, inserted); });
+    else
+      engine::Log::Error("layout ", kLayout, ": Item_Tran has no button; the option cannot be chosen");
     option->SetActive(true);
     chatListObj.push_back(option);
   }
