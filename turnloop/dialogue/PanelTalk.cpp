@@ -45,7 +45,7 @@ bool IsEndMarker(const std::vector<std::string>& nextId) { return nextId.empty()
 bool HasText(const EventConfigData& line) { return !line.dialogueInfo.empty() && !line.dialogueInfo.front().empty(); }
 
 // True when the text has a brace that is not "{{", "}}" or one of the placeholders {0} to {17}.
-bool HasStrayBraces(const std::string& text) {
+bool HasStrayBraces(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if ((c == '{' || c == '}') && i + 1 < text.size() && text[i + 1] == c) {
@@ -55,9 +55,10 @@ bool HasStrayBraces(const std::string& text) {
     if (c == '}') return true;
     if (c != '{') continue;
     const size_t close = text.find('}', i);
-    if (close == std::string::npos) return true;
-    const std::optional<int> index = ParseCellInt(std::string_view(text).substr(i + 1, close - i - 1));
-    if (!index || *index < 0 || *index > 17 || text[i + 1] == ' ' || text[i + 1] == '+') return true;
+    const std::string_view inside = close == std::string_view::npos ? "" : text.substr(i + 1, close - i - 1);
+    if (inside.empty() || inside.size() > 2 || !std::ranges::all_of(inside, [](char d) { return d >= '0' && d <= '9'; }) ||
+        std::stoi(std::string(inside)) > 17)
+      return true;
     i = close;
   }
   return false;
