@@ -131,6 +131,7 @@ void PanelTalk::InitAllEvent() {
 }
 
 void PanelTalk::ShowTalkByID(int index) {
+  eventId_ = EventIdAt(index);
   if (index < 0 || index >= static_cast<int>(talks.size())) {
     EndBrokenEvent("the queue has no event at position " + std::to_string(index));
     return;
@@ -146,9 +147,11 @@ void PanelTalk::ShowTalkByID(int index) {
     PlayAt(Gm().CurrentPlayDiago);
 }
 
-int PanelTalk::CurrentEventId() const {
-  if (!currentData.empty()) return currentData.front().eventID;
-  const int index = Gm().CurrentPlayIndex;
+int PanelTalk::CurrentEventId() const { return eventId_; }
+
+// The event's id is that of its first line; an event without lines goes by its queued record.
+int PanelTalk::EventIdAt(int index) const {
+  if (index >= 0 && index < static_cast<int>(talks.size()) && !talks[index].empty()) return talks[index].front().eventID;
   if (playEndEventList && index >= 0 && index < static_cast<int>(playEndEventList->size()))
     return (*playEndEventList)[index].eventID;
   if (playEventList && index >= 0 && index < static_cast<int>(playEventList->size()))

@@ -97,12 +97,14 @@ class PanelTalk : public engine::Panel {
   std::uint64_t corPlayAni = 0;     // the animation hide call
   CamerShake* shakeCamera = nullptr;
 
+  int eventId_ = 0;  // the event this panel plays, fixed when it opens
   bool hidden_ = false;
   bool confirmOpen_ = false;   // the development-mode offer is asked once at a time
   size_t branchDepth_ = 0;      // text-less branches played within one step
 
   void InitAllEvent();
   int CurrentEventId() const;
+  int EventIdAt(int index) const;
   void PlayAt(int position);
   void EndEvent();
   void EndBrokenEvent(const std::string& why);
