@@ -50,6 +50,8 @@ class ShippedTurnZero : public StoryTest {
 };
 
 TEST_F(ShippedTurnZero, ANewRolesFirstTurnPlaysEveryEventWithTextToTheSettlement) {
+  // Main events draw nothing; the library's chance event survives its roll.
+  DrawScript draws({{0, 100, 0}});
   h.app().bus().Send(EventBySystem{0, 0, 0});
   std::vector<std::string> shown = PlayThrough();
   EXPECT_EQ(Role().GameTypeStaues, 3) << "opening, before dorm and the status check done: free time";
@@ -64,6 +66,7 @@ TEST_F(ShippedTurnZero, ANewRolesFirstTurnPlaysEveryEventWithTextToTheSettlement
   for (const std::string& s : PlayThrough()) shown.push_back(s);
 
   EXPECT_EQ(Role().GameTypeStaues, 5) << "the night leads to the settlement";
+  EXPECT_EQ(draws.made(), draws.expected());
   EXPECT_EQ(Saved(K::save_keyEventAllDone), (std::vector<int>{10001, 10003, 13002, 14001, 15002}));
   ASSERT_GT(shown.size(), 20u);
   for (const std::string& text : shown) {
