@@ -36,6 +36,15 @@ engine::Status ParseAll(const StaticDataManager& store, GameConfigLists& lists) 
   return engine::Status::Ok();
 }
 
+// The hub's three bars divide by the maximum of player-status rows 2, 3 and 4.
+engine::Status CheckBarMaxima(const GameConfigLists& lists) {
+  for (const PlayerStaueData& row : lists.playerStaueListData)
+    if (row.id >= 2 && row.id <= 4 && row.numberMax <= 0)
+      return engine::Status::Fail(engine::ErrorCode::Format, "Config/playerStats: row " + std::to_string(row.id) +
+                                   " is a bar and needs a maximum above 0, not " + std::to_string(row.numberMax));
+  return engine::Status::Ok();
+}
+
 }  // namespace
 
 engine::Status TableLoader::InItFile(const TextSource& source) {
@@ -47,6 +56,7 @@ engine::Status TableLoader::InItFile(const TextSource& source) {
   // Every table is read and parsed, nothing is committed yet: checks across the parsed
   // records go here, and a failure still leaves the earlier tables in place.
   if (engine::Status cells = RuleCellValidator::Check(lists, store); !cells) return cells;
+  if (engine::Status bars = CheckBarMaxima(lists); !bars) return bars;
 
   StaticDataManager::Instance().dictData = std::move(store.dictData);
   static_cast<GameConfigLists&>(GameManager::Instance()) = std::move(lists);

@@ -25,6 +25,7 @@
 #include "startup/platform/TapTapManager.h"
 #include "startup/settings/GameSettings.h"
 #include "startup/words/WordManager.h"
+#include "turnloop/hub/HubRoute.h"
 #include "turnloop/story/MonoGloalEventHandle.h"
 
 namespace Veltric {
@@ -62,6 +63,7 @@ StartGame* StartGame::Boot(engine::App& app) {
 
   if (engine::GameObject* common = app.Service<engine::UiRoot>().common(); common && !common->GetComponent<CamerShake>())
     common->AddComponent<CamerShake>();
+  HubRoute::Register(app);
   engine::GameObject* root = app.scene().Create("StartGame");
   auto* boot = root->AddComponent<StartGame>();
   if (!loaded) boot->setupError_ = loaded.message();

@@ -1,11 +1,14 @@
 #include "turnloop/story/PendingScreens.h"
 
+#include "core/rules/ToolsUtil.h"
 #include "core/state/EventsStory.h"
+#include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
 #include "core/state/UIEventID.h"
 #include "core/ui/PanelConf.h"
 #include "engine/base/Log.h"
 #include "engine/ui/PanelManager.h"
+#include "turnloop/story/TurnKind.h"
 
 namespace Veltric {
 
@@ -44,6 +47,34 @@ void PendingScreens::FoodEnd(int dishId) {
 void PendingScreens::GameEnd(int eventId) {
   NotBuilt(PanelConf::PanelGameEnd, "ending " + std::to_string(eventId) + " is skipped, the story goes on");
   ContinueQueue();
+}
+
+void PendingScreens::Lesson(int courseJie, int courseId) {
+  NotBuilt(PanelConf::PanelClass, "lesson " + std::to_string(courseJie) + " of course " + std::to_string(courseId) +
+                                      " counts as held, the lessons go on");
+  // What the lesson result does when it opens and when it is closed.
+  Panels().SendUIMessage(UIEventID::CurrentCourseClassAdd);
+  using K = FileSaveConstKey;
+  ToolsUtil::SaveData(K::save_keyCurrentLesson, ToolsUtil::LoadDataOr<int>(K::save_keyCurrentLesson, 1) + 1);
+  engine::App::Current().bus().Send(EventCheckClassStatue{});
+}
+
+void PendingScreens::Settlement() {
+  NotBuilt(PanelConf::PanelProcessing, "no effects are applied, the next turn starts");
+  RoleInfo role = ToolsUtil::LoadRole();
+  role.CurrentClassStatues = 1;
+  role.CurrentTurn += 1;
+  role.GameTypeStaues = TurnKind::IsTermTurn(role.CurrentTurn) ? 0 : 2;
+  if (!ToolsUtil::SaveRole(role)) return;
+  engine::App::Current().bus().Send(EventUpdateTurn{});
+  engine::App::Current().bus().Send(EventCheck{});
+}
+
+void PendingScreens::Screen(const std::string& layoutPath) { NotBuilt(layoutPath, "nothing opens"); }
+
+void PendingScreens::DateTalk(const std::function<void()>& action) {
+  NotBuilt(PanelConf::PanelTalkChat, "the date talk is skipped and its ending runs");
+  if (action) action();
 }
 
 }  // namespace Veltric
