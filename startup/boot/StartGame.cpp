@@ -19,6 +19,9 @@
 #include "startup/boot/ScreenRoutes.h"
 #include "startup/boot/StartupComponents.h"
 #include "startup/comic/PanelManHua.h"
+#include "startup/rolecreate/PanelRoleCreate.h"
+#include "startup/rolecreate/RoleCreateTables.h"
+#include "startup/title/PanelLogin.h"
 #include "startup/consent/PanelRealName.h"
 #include "startup/consent/PanelXieYi.h"
 #include "startup/net/HttpManager.h"
@@ -33,6 +36,12 @@ namespace {
 using K = FileSaveConstKey;
 
 void Quit() { engine::App::Current().Quit(); }
+
+template <class T, class Data>
+void OpenScreen(Data data, const char* what) {
+  auto opened = engine::App::Current().Service<engine::PanelManager>().Open<T>(std::move(data), engine::PanelManager::kCommon);
+  if (!opened) engine::Log::Error("start-up: ", what, ": ", opened.error());
+}
 
 // The stand-ins take their behaviour from the settings.
 void ConfigureStandIns(engine::App& app, const GameSettings& settings) {
@@ -61,6 +70,11 @@ StartGame* StartGame::Boot(engine::App& app) {
 
   if (engine::GameObject* common = app.Service<engine::UiRoot>().common(); common && !common->GetComponent<CamerShake>())
     common->AddComponent<CamerShake>();
+  // The screens the road hands over to; a test may have put its own there first.
+  ScreenRoutes& routes = app.Service<ScreenRoutes>();
+  if (!routes.openTitle) routes.openTitle = [] { OpenScreen<PanelLogin>(PanelLoginData{}, "the title screen"); };
+  if (!routes.openRoleCreate)
+    routes.openRoleCreate = [] { OpenScreen<PanelRoleCreate>(PanelRoleCreateData{}, "role creation"); };
   engine::GameObject* root = app.scene().Create("StartGame");
   auto* boot = root->AddComponent<StartGame>();
   if (!loaded) boot->setupError_ = loaded.message();
@@ -114,6 +128,7 @@ void StartGame::InitAppConfig() {
 
 bool StartGame::InItFile() {
   engine::Status loaded = GameSetup::LoadTables(engine::App::Current());
+  if (loaded) loaded = RoleCreateTables::Check();
   if (loaded) return true;
   engine::Log::Error("start-up: tables: ", loaded.message());
   ShowFatal("配置表读取失败: " + loaded.message());

@@ -1,0 +1,76 @@
+#include "startup/rolecreate/TeZiItem.h"
+
+#include <stdexcept>
+
+#include "core/rules/ToolsUtil.h"
+#include "core/state/EventsStartup.h"
+#include "engine/app/App.h"
+#include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Selectable.h"
+
+namespace Veltric {
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject* card, const char* name) {
+  engine::GameObject* o = card->Find(name);
+  if (!o) throw std::runtime_error(std::string("TeZiItem: ") + card->Path() + " lacks " + name);
+  return o;
+}
+
+}  // namespace
+
+void TeZiItem::Setup(int index) {
+  mIndex = index;
+  engine::GameObject* card = gameObject();
+  TxtValue = Child(card, "TxtValue")->GetComponent<engine::Text>();
+  GoColorZs = Child(card, "GoColorZs");
+  GoColorYellow = Child(card, "GoColorYellow");
+  GoColorBlack = Child(card, "GoColorBlack");
+  GoSelect = Child(card, "GoSelect");
+  GoSpine = Child(card, "GoSpine");
+  if (!TxtValue) throw std::runtime_error("TeZiItem: TxtValue is not a label");
+  if (!GoSpine->GetComponent<engine::SkeletonGraphic>()) GoSpine->AddComponent<engine::SkeletonGraphic>();
+  GoSelect->SetActive(false);
+  GoColorBlack->SetActive(false);
+  GoSpine->SetActive(false);
+  if (auto* button = card->GetComponent<engine::Button>()) {
+    button->onClick.AddListener([this] {
+      ToolsUtil::PlayClickSound();
+      engine::App::Current().bus().Send(EventTeZiItemSelect{mIndex});
+    });
+  }
+}
+
+void TeZiItem::InitInfo(int index, const TalentData& talent) {
+  mIndex = index;
+  name = talent.name;
+  info = talent.info;
+  teZiId = talent.ID;
+  TxtValue->SetText(name);
+  GoColorZs->SetActive(talent.rarity == 1);
+  GoColorYellow->SetActive(talent.rarity == 2);
+  gameObject()->SetActive(true);
+  GoSpine->SetActive(true);
+  TxtValue->gameObject()->SetActive(false);
+  ToolsUtil::PlaySpineAnim(GoSpine, kRevealSpine, "animation", false);
+  auto& scheduler = engine::App::Current().coroutines();
+  scheduler.Stop(corShow);
+  corShow = scheduler.Start(Reveal(), this);
+}
+
+engine::Coroutine TeZiItem::Reveal() {
+  co_await engine::WaitForSeconds(kRevealSeconds);
+  TxtValue->gameObject()->SetActive(true);
+  GoSpine->SetActive(false);
+}
+
+void TeZiItem::SetLock(bool locked) {
+  isLock = locked;
+  GoColorBlack->SetActive(locked);
+}
+
+void TeZiItem::SetSelected(bool selected) { GoSelect->SetActive(selected); }
+
+}  // namespace Veltric
