@@ -1,7 +1,7 @@
 #include "startup/rolecreate/CreateAttrItem.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include "engine/ui/Panel.h"
 
 #include "core/rules/ToolsUtil.h"
 #include "core/state/UIEventID.h"
@@ -17,7 +17,7 @@ template <class T>
 T* Child(engine::GameObject* row, const char* name) {
   engine::GameObject* o = row->Find(name);
   T* c = o ? o->GetComponent<T>() : nullptr;
-  if (!c) throw std::runtime_error(std::string("CreateAttrItem: ") + row->Path() + " lacks " + name);
+  if (!c) throw engine::MissingWidgetError(std::string("CreateAttrItem: ") + row->Path() + " lacks " + name);
   return c;
 }
 
@@ -26,7 +26,7 @@ void Send(int id) { engine::App::Current().Service<engine::PanelManager>().SendU
 }  // namespace
 
 void CreateAttrItem::Setup() {
-  SprFill = Child<engine::Image>(gameObject(), "SprFill");
+  SprFill = Child<engine::Image>(gameObject(), "Bar/SprFill");
   TxtValue = Child<engine::Text>(gameObject(), "TxtValue");
   BtnAdd = Child<engine::Button>(gameObject(), "BtnAdd");
   BtnReduce = Child<engine::Button>(gameObject(), "BtnReduce");

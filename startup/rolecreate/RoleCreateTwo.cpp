@@ -1,7 +1,7 @@
 #include "startup/rolecreate/RoleCreateTwo.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include "engine/ui/Panel.h"
 
 #include "campus/perks/ShuChongConfig.h"
 #include "core/rules/ToolsUtil.h"
@@ -30,13 +30,13 @@ template <class T>
 T* Widget(engine::GameObject* page, const char* path) {
   engine::GameObject* o = page->Find(path);
   T* c = o ? o->GetComponent<T>() : nullptr;
-  if (!c) throw std::runtime_error(std::string("RoleCreateTwo: ") + page->Path() + " lacks " + path);
+  if (!c) throw engine::MissingWidgetError(std::string("RoleCreateTwo: ") + page->Path() + " lacks " + path);
   return c;
 }
 
 engine::GameObject* Part(engine::GameObject* page, const char* path) {
   engine::GameObject* o = page->Find(path);
-  if (!o) throw std::runtime_error(std::string("RoleCreateTwo: ") + page->Path() + " lacks " + path);
+  if (!o) throw engine::MissingWidgetError(std::string("RoleCreateTwo: ") + page->Path() + " lacks " + path);
   return o;
 }
 
@@ -54,7 +54,7 @@ int FreeLocks() {
 void RoleCreateTwo::Awake() {
   engine::GameObject* page = gameObject();
   BtnLast = Widget<engine::Button>(page, "BtnLast");
-  TxtDesc = Widget<engine::Text>(page, "TxtDesc");
+  TxtDesc = Widget<engine::Text>(page, "DescBox/TxtDesc");
   GoUnLock = Part(page, "GoUnLock");
   GoLock = Part(page, "GoLock");
   BtnTen = Widget<engine::Button>(page, "BtnTen");

@@ -1,6 +1,6 @@
 #include "startup/rolecreate/TeZiItem.h"
 
-#include <stdexcept>
+#include "engine/ui/Panel.h"
 
 #include "core/rules/ToolsUtil.h"
 #include "core/state/EventsStartup.h"
@@ -15,7 +15,7 @@ namespace {
 
 engine::GameObject* Child(engine::GameObject* card, const char* name) {
   engine::GameObject* o = card->Find(name);
-  if (!o) throw std::runtime_error(std::string("TeZiItem: ") + card->Path() + " lacks " + name);
+  if (!o) throw engine::MissingWidgetError(std::string("TeZiItem: ") + card->Path() + " lacks " + name);
   return o;
 }
 
@@ -30,7 +30,7 @@ void TeZiItem::Setup(int index) {
   GoColorBlack = Child(card, "GoColorBlack");
   GoSelect = Child(card, "GoSelect");
   GoSpine = Child(card, "GoSpine");
-  if (!TxtValue) throw std::runtime_error("TeZiItem: TxtValue is not a label");
+  if (!TxtValue) throw engine::MissingWidgetError("TeZiItem: TxtValue is not a label");
   if (!GoSpine->GetComponent<engine::SkeletonGraphic>()) GoSpine->AddComponent<engine::SkeletonGraphic>();
   GoSelect->SetActive(false);
   GoColorBlack->SetActive(false);
