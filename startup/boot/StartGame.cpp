@@ -14,6 +14,7 @@
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UiRoot.h"
 #include "sdk/ads/LocalAdsProvider.h"
+#include "sdk/share/LocalShareProvider.h"
 #include "sdk/store/LocalStorePlatform.h"
 #include "startup/ads/VideoManager.h"
 #include "startup/boot/ScreenRoutes.h"
@@ -57,6 +58,8 @@ void ConfigureStandIns(engine::App& app, const GameSettings& settings) {
     ads->behaviour.failPlay = settings.ads().failPlay;
     ads->behaviour.videoSeconds = settings.ads().videoSeconds;
   }
+  if (auto* share = dynamic_cast<sdk::LocalShareProvider*>(&app.Service<sdk::Share>().provider()))
+    share->behaviour.resultCode = settings.share().resultCode;
 }
 
 }  // namespace

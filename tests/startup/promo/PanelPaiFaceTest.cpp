@@ -5,7 +5,7 @@
 #include "engine/app/SystemBrowser.h"
 #include "engine/net/Network.h"
 #include "startup/promo/PanelPaiFace.h"
-#include "tests/startup/title/StartupPanelFixture.h"
+#include "tests/startup/StartupPanelFixture.h"
 
 namespace Veltric {
 namespace {

@@ -15,7 +15,7 @@
 #include "startup/rolecreate/PanelRoleCreate.h"
 #include "startup/rolecreate/RoleCommit.h"
 #include "startup/rolecreate/RoleCreateTwo.h"
-#include "tests/startup/title/StartupPanelFixture.h"
+#include "tests/startup/StartupPanelFixture.h"
 
 namespace Veltric {
 namespace {

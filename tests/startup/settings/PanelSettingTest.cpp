@@ -7,7 +7,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "startup/settings/PanelSetting.h"
-#include "tests/startup/title/StartupPanelFixture.h"
+#include "tests/startup/StartupPanelFixture.h"
 
 namespace Veltric {
 namespace {

@@ -12,7 +12,7 @@
 #include "startup/promo/PanelPaiFace.h"
 #include "startup/title/PanelLogin.h"
 #include "startup/title/SlotSummary.h"
-#include "tests/startup/title/StartupPanelFixture.h"
+#include "tests/startup/StartupPanelFixture.h"
 
 namespace Veltric {
 namespace {
