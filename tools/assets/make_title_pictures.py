@@ -2,7 +2,8 @@
 """Writes the generated pictures of the title screen and role creation: the title background,
 buttons, slot cards and red dot (Atlas/Login), the student head (Atlas/HeadIcon/c_0), the
 role-creation paper, fields and difficulty tags (Atlas/RoleCreate), the talent card frames
-(Atlas/TeZi) and the card reveal (Animation/Spines/TeZiReveal). Shapes and gradients only; the
+(Atlas/TeZi), the card reveal (Animation/Spines/TeZiReveal) and the promotion pop-up's picture
+shown until a banner arrives (MainBg/PaiFaceDefault). Shapes and gradients only; the
 texts are the screens' own labels. Run once; the files are committed."""
 import math
 import os
@@ -62,7 +63,7 @@ def atlas(name, sprite, w, h, pixel):
 # ---- Login: the campus at sunset behind the title ----
 def title_bg(x, y):
     W, H = 960, 540
-    sky = mix((255, 150, 110), (255, 226, 170), y / 330) if y < 330 else (0, 0, 0)
+    sky = mix((255, 150, 110), (255, 226, 170), y / 330)
     c = sky
     if (x - 700) ** 2 + (y - 230) ** 2 < 70 ** 2:
         c = (255, 244, 210)
@@ -215,3 +216,26 @@ for i in range(3):
     write_rgba(os.path.join(spines, "reveal_%d.png" % i), 260, 240, burst(i))
 with open(os.path.join(spines, "skeleton.json"), "w") as f:
     f.write('{"animations": [{"name": "animation", "duration": 0.5, "frames": ["reveal_0", "reveal_1", "reveal_2"]}]}\n')
+
+
+# ---- The promotion pop-up's own picture: a gift box under ribbons of light ----
+def promo(x, y):
+    c = mix((120, 170, 240), (250, 200, 230), y / 700)
+    angle = math.atan2(y - 300, x - 250)
+    if int(angle * 18 / math.pi) % 2 == 0:
+        c = mix(c, (255, 255, 255), 0.15)
+    if 150 <= x < 350 and 300 <= y < 480:
+        c = (230, 80, 90)
+        if 235 <= x < 265 or 375 <= y < 400:
+            c = (255, 214, 90)
+    if 130 <= x < 370 and 270 <= y < 310:
+        c = (210, 60, 70)
+        if 235 <= x < 265:
+            c = (255, 214, 90)
+    for (sx, sy) in ((90, 120), (420, 170), (380, 560), (110, 600), (250, 90)):
+        if abs(x - sx) + abs(y - sy) < 14:
+            c = (255, 250, 220)
+    return c + (255,)
+
+
+write_rgba(os.path.join(ASSETS, "MainBg", "PaiFaceDefault.png"), 500, 700, promo)

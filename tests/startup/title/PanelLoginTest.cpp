@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/TimeInfo.h"
 #include "core/ui/PanelAlert.h"
+#include "core/ui/PanelToast.h"
+#include "startup/settings/GameSettings.h"
 #include "startup/comic/PanelManHua.h"
 #include "startup/promo/PanelPaiFace.h"
 #include "startup/title/PanelLogin.h"
@@ -18,6 +22,7 @@ namespace Veltric {
 namespace {
 
 using K = FileSaveConstKey;
+namespace fs = std::filesystem;
 constexpr const char* kSlots = "UIRoot/Common/PanelLogin/GoSelectPanel";
 
 struct SlotCase {
@@ -176,6 +181,23 @@ TEST_F(PanelLoginTest, InitOpensThePromotionAndHidesDeveloperControlsInARelease)
   EXPECT_FALSE(ui.IsActive("UIRoot/Common/PanelLogin/ToggleDeBug"));
   EXPECT_FALSE(ui.IsActive("UIRoot/Common/PanelLogin/BtnAddShuChon"));
   EXPECT_FALSE(ui.IsActive("UIRoot/Common/PanelLogin/GoSelectPanel"));
+}
+
+TEST_F(PanelLoginTest, DeveloperControlsShowOnlyWhereTheSettingsEnableThem) {
+  std::ofstream(fs::path(h.dataDir()) / GameSettings::kFileName) << R"({"developerMode": true})";
+  ASSERT_TRUE(GameSettings::Get().Load());
+  ASSERT_TRUE(panels().Open<PanelLogin>(PanelLoginData{}, engine::PanelManager::kCommon));
+  panels().Close<PanelPaiFace>();
+  const std::string root = "UIRoot/Common/PanelLogin";
+  ASSERT_TRUE(ui.IsActive(root + "/ToggleDeBug"));
+  ASSERT_TRUE(ui.Tap(root + "/ToggleDeBug"));
+  EXPECT_FALSE(GameManager::Instance().IsProdect);
+  ASSERT_TRUE(ui.Tap(root + "/ToggleDeBug"));
+  EXPECT_TRUE(GameManager::Instance().IsProdect);
+  ASSERT_TRUE(ui.Tap(root + "/BtnAddShuChon"));
+  EXPECT_EQ(ToolsUtil::LoadCommonOr<int>(K::save_keyCommonShuChongCount, 0), 1000);
+  ASSERT_TRUE(panels().IsOpen<PanelToast>());
+  EXPECT_EQ(panels().Get<PanelToast>()->data().str, "书虫添加成功");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/FileSaveConstKey.h"
+#include "core/state/EventsStartup.h"
 #include "core/state/GameManager.h"
 #include "engine/app/App.h"
 #include "engine/assets/ImageDecode.h"
@@ -95,6 +96,17 @@ TEST_F(StartupScreensWindowTest, TitleScreenWithAFilledSlot) {
   Shoot("title_slots");
 }
 
+TEST_F(StartupScreensWindowTest, TitleScreen) {
+  ASSERT_TRUE(panels().Open<PanelLogin>(PanelLoginData{}, engine::PanelManager::kCommon));
+  panels().Close<PanelPaiFace>();
+  Shoot("title");
+}
+
+TEST_F(StartupScreensWindowTest, TitleScreenWithItsPromotion) {
+  ASSERT_TRUE(panels().Open<PanelLogin>(PanelLoginData{}, engine::PanelManager::kCommon));
+  Shoot("title_promotion");
+}
+
 TEST_F(StartupScreensWindowTest, RoleCreationPageOne) {
   GameManager::Instance().tempRoleId = 1;
   ASSERT_TRUE(panels().Open<PanelRoleCreate>(PanelRoleCreateData{}, engine::PanelManager::kCommon));
@@ -106,6 +118,7 @@ TEST_F(StartupScreensWindowTest, RoleCreationPageTwo) {
   GameManager::Instance().IsProdect = false;  // accepts the empty names of this picture
   ASSERT_TRUE(panels().Open<PanelRoleCreate>(PanelRoleCreateData{}, engine::PanelManager::kCommon));
   panels().Get<PanelRoleCreate>()->OnClickNext();
+  app->bus().Send(EventTeZiItemSelect{2});  // a chosen card shows its description and the lock
   Shoot("rolecreate_page2");
 }
 
