@@ -1,35 +1,27 @@
 #include "startup/rolecreate/CreateAttrItem.h"
 
 #include <algorithm>
-#include "engine/ui/Panel.h"
 
 #include "core/rules/ToolsUtil.h"
 #include "core/state/UIEventID.h"
 #include "engine/app/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PanelManager.h"
+#include "startup/rolecreate/ElementWidgets.h"
 
 namespace Veltric {
 
 namespace {
-
-template <class T>
-T* Child(engine::GameObject* row, const char* name) {
-  engine::GameObject* o = row->Find(name);
-  T* c = o ? o->GetComponent<T>() : nullptr;
-  if (!c) throw engine::MissingWidgetError(std::string("CreateAttrItem: ") + row->Path() + " lacks " + name);
-  return c;
-}
 
 void Send(int id) { engine::App::Current().Service<engine::PanelManager>().SendUIMessage(id); }
 
 }  // namespace
 
 void CreateAttrItem::Setup() {
-  SprFill = Child<engine::Image>(gameObject(), "Bar/SprFill");
-  TxtValue = Child<engine::Text>(gameObject(), "TxtValue");
-  BtnAdd = Child<engine::Button>(gameObject(), "BtnAdd");
-  BtnReduce = Child<engine::Button>(gameObject(), "BtnReduce");
+  SprFill = ElementWidget<engine::Image>(gameObject(), "Bar/SprFill");
+  TxtValue = ElementWidget<engine::Text>(gameObject(), "TxtValue");
+  BtnAdd = ElementWidget<engine::Button>(gameObject(), "BtnAdd");
+  BtnReduce = ElementWidget<engine::Button>(gameObject(), "BtnReduce");
   ShowValue();
   using Type = engine::EventTrigger::Type;
   BtnAdd->onClick.AddListener([this] { OnClickAdd(); });

@@ -1,7 +1,6 @@
 #include "startup/rolecreate/RoleCreateTwo.h"
 
 #include <algorithm>
-#include "engine/ui/Panel.h"
 
 #include "campus/perks/ShuChongConfig.h"
 #include "core/rules/ToolsUtil.h"
@@ -18,6 +17,7 @@
 #include "startup/ads/PanelSmallVideo.h"
 #include "startup/boot/ScreenRoutes.h"
 #include "startup/net/HttpManager.h"
+#include "startup/rolecreate/ElementWidgets.h"
 #include "startup/rolecreate/RoleCommit.h"
 #include "startup/rolecreate/TalentRoll.h"
 #include "startup/title/PanelLogin.h"
@@ -25,20 +25,6 @@
 namespace Veltric {
 
 namespace {
-
-template <class T>
-T* Widget(engine::GameObject* page, const char* path) {
-  engine::GameObject* o = page->Find(path);
-  T* c = o ? o->GetComponent<T>() : nullptr;
-  if (!c) throw engine::MissingWidgetError(std::string("RoleCreateTwo: ") + page->Path() + " lacks " + path);
-  return c;
-}
-
-engine::GameObject* Part(engine::GameObject* page, const char* path) {
-  engine::GameObject* o = page->Find(path);
-  if (!o) throw engine::MissingWidgetError(std::string("RoleCreateTwo: ") + page->Path() + " lacks " + path);
-  return o;
-}
 
 engine::PanelManager& Panels() { return engine::App::Current().Service<engine::PanelManager>(); }
 
@@ -53,20 +39,20 @@ int FreeLocks() {
 
 void RoleCreateTwo::Awake() {
   engine::GameObject* page = gameObject();
-  BtnLast = Widget<engine::Button>(page, "BtnLast");
-  TxtDesc = Widget<engine::Text>(page, "DescBox/TxtDesc");
-  GoUnLock = Part(page, "GoUnLock");
-  GoLock = Part(page, "GoLock");
-  BtnTen = Widget<engine::Button>(page, "BtnTen");
-  SliderGame = Widget<engine::Slider>(page, "SliderGame");
+  BtnLast = ElementWidget<engine::Button>(page, "BtnLast");
+  TxtDesc = ElementWidget<engine::Text>(page, "DescBox/TxtDesc");
+  GoUnLock = ElementObject(page, "GoUnLock");
+  GoLock = ElementObject(page, "GoLock");
+  BtnTen = ElementWidget<engine::Button>(page, "BtnTen");
+  SliderGame = ElementWidget<engine::Slider>(page, "SliderGame");
   BtnLast->onClick.AddListener([this] { OnClickBack(); });
-  Widget<engine::Button>(page, "GoUnLock")->onClick.AddListener([this] { OnClickLock(); });
-  Widget<engine::Button>(page, "GoLock")->onClick.AddListener([this] { OnClickUnLock(); });
+  ElementWidget<engine::Button>(page, "GoUnLock")->onClick.AddListener([this] { OnClickLock(); });
+  ElementWidget<engine::Button>(page, "GoLock")->onClick.AddListener([this] { OnClickUnLock(); });
   BtnTen->onClick.AddListener([this] {
     ToolsUtil::PlayClickSound();
     InitTenRandom();
   });
-  engine::GameObject* content = Part(page, "GoTzContent");
+  engine::GameObject* content = ElementObject(page, "GoTzContent");
   for (std::size_t i = 0; i < content->childCount(); ++i) {
     auto* card = content->child(i)->GetComponent<TeZiItem>();
     if (!card) continue;

@@ -1,36 +1,24 @@
 #include "startup/rolecreate/TeZiItem.h"
 
-#include "engine/ui/Panel.h"
-
 #include "core/rules/ToolsUtil.h"
 #include "core/state/EventsStartup.h"
 #include "engine/app/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Selectable.h"
+#include "startup/rolecreate/ElementWidgets.h"
 
 namespace Veltric {
-
-namespace {
-
-engine::GameObject* Child(engine::GameObject* card, const char* name) {
-  engine::GameObject* o = card->Find(name);
-  if (!o) throw engine::MissingWidgetError(std::string("TeZiItem: ") + card->Path() + " lacks " + name);
-  return o;
-}
-
-}  // namespace
 
 void TeZiItem::Setup(int index) {
   mIndex = index;
   engine::GameObject* card = gameObject();
-  TxtValue = Child(card, "TxtValue")->GetComponent<engine::Text>();
-  GoColorZs = Child(card, "GoColorZs");
-  GoColorYellow = Child(card, "GoColorYellow");
-  GoColorBlack = Child(card, "GoColorBlack");
-  GoSelect = Child(card, "GoSelect");
-  GoSpine = Child(card, "GoSpine");
-  if (!TxtValue) throw engine::MissingWidgetError("TeZiItem: TxtValue is not a label");
+  TxtValue = ElementWidget<engine::Text>(card, "TxtValue");
+  GoColorZs = ElementObject(card, "GoColorZs");
+  GoColorYellow = ElementObject(card, "GoColorYellow");
+  GoColorBlack = ElementObject(card, "GoColorBlack");
+  GoSelect = ElementObject(card, "GoSelect");
+  GoSpine = ElementObject(card, "GoSpine");
   if (!GoSpine->GetComponent<engine::SkeletonGraphic>()) GoSpine->AddComponent<engine::SkeletonGraphic>();
   GoSelect->SetActive(false);
   GoColorBlack->SetActive(false);

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -15,7 +13,6 @@
 #include "core/state/EventsStartup.h"
 #include "core/state/GameManager.h"
 #include "engine/app/App.h"
-#include "engine/assets/ImageDecode.h"
 #include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UiRoot.h"
@@ -60,9 +57,7 @@ class StartupScreensWindowTest : public ::testing::Test {
     app->Run();
     ASSERT_TRUE(window.screenshotResult());
     ASSERT_EQ(*window.screenshotResult(), "");
-    std::ifstream in(shot, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto frame = engine::DecodeImage(bytes);
+    auto frame = engine::testing::ReadPngFile(shot);
     ASSERT_TRUE(frame);
     std::set<int> colours;
     for (int y = 0; y < frame->height; y += 7)
