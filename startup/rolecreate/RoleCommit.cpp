@@ -28,8 +28,8 @@ void RemoveEndedRole(int slot) {
   if (ToolsUtil::LoadDataById<RoleInfo>(K::save_keyRoleInfo, slot).isEnd) ToolsUtil::DeleteFileById(slot);
 }
 
-void WriteRecord(const RoleInfo& pending, const std::vector<int>& teZiIds) {
-  ToolsUtil::SaveRole(pending);
+bool WriteRecord(const RoleInfo& pending, const std::vector<int>& teZiIds) {
+  if (!ToolsUtil::SaveRole(pending)) return false;
   RoleInfo role = ToolsUtil::LoadRole();
   role.TeZiList = teZiIds;
   role.Coins = StatStart(1);
@@ -45,7 +45,7 @@ void WriteRecord(const RoleInfo& pending, const std::vector<int>& teZiIds) {
   role.CurrentMonth = RoleCommit::kStartMonth;
   role.CurrentDays = RoleCommit::kStartHalf;
   role.CurrentClassStatues = 0;
-  ToolsUtil::SaveRole(role);
+  return ToolsUtil::SaveRole(role).ok();
 }
 
 void GiveTalentItems() {
@@ -59,11 +59,14 @@ void GiveTalentItems() {
 
 }  // namespace
 
-void RoleCommit::CreateSucess(const RoleInfo& pending, const std::vector<int>& teZiIds) {
+bool RoleCommit::CreateSucess(const RoleInfo& pending, const std::vector<int>& teZiIds) {
   GameManager& gm = GameManager::Instance();
   gm.CurrentRoleId = gm.tempRoleId;
   RemoveEndedRole(gm.CurrentRoleId);
-  WriteRecord(pending, teZiIds);
+  if (!WriteRecord(pending, teZiIds)) {
+    gm.isCreateSend = false;
+    return false;
+  }
   ToolsUtil::SaveCommon(K::save_keyFirst, 1);
   BagManager::Instance().Init();
   for (int id : ToolsUtil::LoadRole().TeZiList) ToolsUtil::CheckTianFuById(id);  // skips talents without a bonus
@@ -76,6 +79,7 @@ void RoleCommit::CreateSucess(const RoleInfo& pending, const std::vector<int>& t
                    ShuChongType::KCCZ})
     ToolsUtil::CheckShuChongVal(type);
   gm.isCreateSend = false;
+  return true;
 }
 
 }  // namespace Veltric

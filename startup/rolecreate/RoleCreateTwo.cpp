@@ -191,8 +191,11 @@ std::vector<int> RoleCreateTwo::TeZiIds() const {
 }
 
 void RoleCreateTwo::CreateSucess() {
+  if (!RoleCommit::CreateSucess(GameManager::Instance().CreateRoleTemp, TeZiIds())) {
+    SliderGame->SetValueWithoutNotify(0);  // nothing was written: the player may slide again
+    return;
+  }
   committed_ = true;
-  RoleCommit::CreateSucess(GameManager::Instance().CreateRoleTemp, TeZiIds());
   PanelLogin::GrantPendingGifts();
   ScreenRoutes::Get().OpenLobby();
   Panels().CloseByPath(PanelConf::PanelRoleCreate);

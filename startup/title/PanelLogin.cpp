@@ -5,6 +5,7 @@
 
 #include "campus/bag/BagManager.h"
 #include "campus/daily/GameDay.h"
+#include "core/rules/Saturating.h"
 #include "core/rules/TimeUtilTool.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/ConstValue.h"
@@ -235,7 +236,7 @@ void PanelLogin::OnToggleDebug(bool isOn) {
 void PanelLogin::OnClickAddShuChong() {
   if (!isOpen()) return;
   const int points = ToolsUtil::LoadCommonOr<int>(K::save_keyCommonShuChongCount, 0);
-  ToolsUtil::SaveCommon(K::save_keyCommonShuChongCount, points + kDevBookwormPoints);
+  ToolsUtil::SaveCommon(K::save_keyCommonShuChongCount, SaturatingAdd(points, kDevBookwormPoints));
   ToolsUtil::ShowLowTip("书虫添加成功", 1);
 }
 
@@ -248,16 +249,16 @@ void PanelLogin::OnEventRealNameHttp(const EventRealNameHttp& e) {
 }
 
 void PanelLogin::OnEventGiftCode(const EventGiftCode& e) {
-  int points = 0;
+  std::int64_t points = 0;
   auto pending = ToolsUtil::LoadCommonOr<std::vector<GiftCodeItem>>(K::save_keyPendingGiftItems, {});
   for (const GiftCodeItem& item : e.itemList) {
-    if (item.itemId == HttpManager::kGiftBookwormBig) points += kBookwormBigPoints * item.itemCount;
-    else if (item.itemId == HttpManager::kGiftBookwormSmall) points += kBookwormSmallPoints * item.itemCount;
+    if (item.itemId == HttpManager::kGiftBookwormBig) points += std::int64_t{kBookwormBigPoints} * item.itemCount;
+    else if (item.itemId == HttpManager::kGiftBookwormSmall) points += std::int64_t{kBookwormSmallPoints} * item.itemCount;
     else pending.push_back(item);
   }
   if (points > 0) {
     const int had = ToolsUtil::LoadCommonOr<int>(K::save_keyCommonShuChongCount, 0);
-    ToolsUtil::SaveCommon(K::save_keyCommonShuChongCount, had + points);
+    ToolsUtil::SaveCommon(K::save_keyCommonShuChongCount, SaturatingAdd(had, points));
   }
   ToolsUtil::SaveCommon(K::save_keyPendingGiftItems, pending);
   ToolsUtil::ShowLowTip(pending.empty() ? "兑换成功" : "兑换成功，物品将在进入游戏后放入背包", 1);

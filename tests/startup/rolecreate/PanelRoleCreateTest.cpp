@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string_view>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/state/ShuChongType.h"
 #include "core/ui/PanelAlert.h"
 #include "core/ui/PanelToast.h"
+#include "engine/save/AlternatingFile.h"
 #include "startup/ads/PanelSmallVideo.h"
 #include "startup/rolecreate/PanelRoleCreate.h"
 #include "startup/rolecreate/RoleCommit.h"
@@ -268,6 +271,27 @@ TEST_F(RoleCreateTest, OneRegistrationAtATimeAndOnlyItsAnswerCommitsOnce) {
   h.app().bus().Send(EventCreateRole{true, 2});
   EXPECT_EQ(order.size(), 2u);
   EXPECT_FALSE(panels().IsOpen<PanelRoleCreate>());
+}
+
+TEST_F(RoleCreateTest, ARoleThatCannotBeSavedIsNotCommittedAndTheSlideStaysOpen) {
+  Open();
+  FillAndNext("张", "三");
+  auto* slider = h.Find(kPage2 + "/SliderGame")->GetComponent<engine::Slider>();
+  slider->SetValue(1.0f);
+  ToolsUtil::Store().SetWriter([](const std::filesystem::path&, std::string_view) {
+    return engine::Status::Fail(engine::ErrorCode::Io, "no space left on device");
+  });
+  Answer(R"({"errno": 1, "msg": "", "data": {}})");
+  EXPECT_TRUE(screens.empty());
+  EXPECT_TRUE(panels().IsOpen<PanelRoleCreate>());
+  EXPECT_EQ(slider->value(), 0.0f);
+  EXPECT_FALSE(GameManager::Instance().isCreateSend);
+  ToolsUtil::Store().SetWriter(engine::AlternatingFile::DiskWriter);
+  EXPECT_FALSE(ToolsUtil::IsExistRoleKey(1));
+  slider->SetValue(1.0f);  // the disk is back: a new slide commits
+  Answer(R"({"errno": 1, "msg": "", "data": {}})");
+  EXPECT_EQ(screens, std::vector<std::string>{"lobby"});
+  EXPECT_TRUE(ToolsUtil::IsExistRoleKey(1));
 }
 
 }  // namespace
