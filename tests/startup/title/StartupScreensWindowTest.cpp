@@ -1,5 +1,5 @@
-// The title screen with a filled slot and both pages of role creation, drawn in the game's
-// window. The pictures stay in screenshots/ under the test's working folder (build/debug when
+// The title screen (alone, with its promotion, with a filled slot, under the settings) and both
+// pages of role creation, drawn in the game's window. The pictures stay in screenshots/ under the test's working folder (build/debug when
 // run through CTest) for a reviewer to look at.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "startup/net/HttpManager.h"
 #include "startup/promo/PanelPaiFace.h"
 #include "startup/rolecreate/PanelRoleCreate.h"
+#include "startup/settings/PanelSetting.h"
 #include "startup/title/PanelLogin.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/save/TempDir.h"
@@ -100,6 +101,13 @@ TEST_F(StartupScreensWindowTest, TitleScreen) {
 TEST_F(StartupScreensWindowTest, TitleScreenWithItsPromotion) {
   ASSERT_TRUE(panels().Open<PanelLogin>(PanelLoginData{}, engine::PanelManager::kCommon));
   Shoot("title_promotion");
+}
+
+TEST_F(StartupScreensWindowTest, SettingsOverTheTitle) {
+  ASSERT_TRUE(panels().Open<PanelLogin>(PanelLoginData{}, engine::PanelManager::kCommon));
+  panels().Close<PanelPaiFace>();
+  ASSERT_TRUE(panels().Open<PanelSetting>(PanelSettingData{}, engine::PanelManager::kCommon));
+  Shoot("settings");
 }
 
 TEST_F(StartupScreensWindowTest, RoleCreationPageOne) {
