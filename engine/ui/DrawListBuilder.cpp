@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -44,31 +45,36 @@ void DrawListBuilder::FindComponents(const GameObject& o, Node& n) {
   n.componentsVersion = o.componentsVersion();
   n.graphics.clear();
   n.groups.clear();
-  n.fitters.clear();
-  n.layouts.clear();
   n.mask = nullptr;
   n.rectMask = nullptr;
   n.hasModifiers = false;
   o.ForEachComponent<Component>([&](Component& c) {
     if (auto* g = dynamic_cast<Graphic*>(&c)) n.graphics.push_back(g);
     if (auto* g = dynamic_cast<CanvasGroup*>(&c)) n.groups.push_back(g);
-    if (auto* f = dynamic_cast<ContentSizeFitter*>(&c)) n.fitters.push_back(f);
-    if (auto* l = dynamic_cast<LayoutGroup*>(&c)) n.layouts.push_back(l);
     if (auto* m = dynamic_cast<Mask*>(&c); m && !n.mask) n.mask = m;
     if (auto* m = dynamic_cast<RectMask2D*>(&c); m && !n.rectMask) n.rectMask = m;
     if (dynamic_cast<IMeshModifier*>(&c)) n.hasModifiers = true;
   });
 }
 
-void DrawListBuilder::ApplyLayouts(GameObject& o) {
+void DrawListBuilder::FindLayoutSteps(const GameObject& o) {
   if (!o.activeSelf()) return;
-  for (size_t i = 0; i < o.childCount(); ++i) ApplyLayouts(*o.child(i));
-  Node& n = NodeOf(o);
-  FindComponents(o, n);
-  for (ContentSizeFitter* f : n.fitters)
-    if (f->enabled()) f->Apply();
-  for (LayoutGroup* g : n.layouts)
-    if (g->enabled()) g->SetLayout();
+  for (size_t i = 0; i < o.childCount(); ++i) FindLayoutSteps(*o.child(i));
+  o.ForEachComponent<ContentSizeFitter>([&](ContentSizeFitter& f) { layoutSteps_.push_back({&f, nullptr}); });
+  o.ForEachComponent<LayoutGroup>([&](LayoutGroup& g) { layoutSteps_.push_back({nullptr, &g}); });
+}
+
+void DrawListBuilder::ApplyLayouts(Scene& scene) {
+  if (layoutScene_ != &scene || layoutVersion_ != scene.structureVersion()) {
+    layoutSteps_.clear();
+    for (size_t i = 0; i < scene.rootCount(); ++i) FindLayoutSteps(*scene.root(i));
+    layoutScene_ = &scene;
+    layoutVersion_ = scene.structureVersion();
+  }
+  for (const LayoutStep& step : layoutSteps_) {
+    if (ContentSizeFitter* f = step.fitter.get(); f && f->enabled()) f->Apply();
+    if (LayoutGroup* g = step.group.get(); g && g->enabled()) g->SetLayout();
+  }
 }
 
 void DrawListBuilder::Begin(Vec2 canvasSize) {
@@ -110,7 +116,7 @@ Graphic* DrawListBuilder::UpdateMesh(Node& n, float alpha) {
   Color color = g->drawColor();
   rebuild = rebuild || n.meshOf != g || n.hasModifiers || !(n.meshRect == n.rect) || !(n.meshColor == color);
   if (rebuild) {
-    g->BuildMesh(n.rect, n.local);
+    g->BuildMesh(n.rect, n.local, n.hasModifiers);
     n.meshOf = g;
     n.meshRect = n.rect;
     n.meshColor = color;
@@ -132,8 +138,9 @@ Graphic* DrawListBuilder::UpdateMesh(Node& n, float alpha) {
   return g;
 }
 
-// Draws the subtree in hierarchy order: parents before children, siblings in order.
-void DrawListBuilder::Walk(GameObject& o, WalkState st, const Parent& parent) {
+// Draws the subtree in hierarchy order: parents before children, siblings in order. The state
+// handed down is copied only where an object changes it (most objects do not).
+void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& parent) {
   if (!o.activeSelf() || o.destroyPending()) return;
   const uint32_t slot = o.handle().slot;
   Node& n = NodeOf(o);  // not used past the children: their walk may grow nodes_
@@ -141,9 +148,10 @@ void DrawListBuilder::Walk(GameObject& o, WalkState st, const Parent& parent) {
   drawn_.push_back(slot);
   FindComponents(o, n);
   Place(o, n, parent);
+  float alpha = st.alpha;
   for (CanvasGroup* group : n.groups)
-    if (group->enabled()) st.alpha *= group->alpha;
-  Graphic* g = UpdateMesh(n, st.alpha);
+    if (group->enabled()) alpha *= group->alpha;
+  Graphic* g = UpdateMesh(n, alpha);
   Mask* mask = n.mask && n.mask->enabled() && g ? n.mask : nullptr;
   Entry state;
   if (g) {
@@ -156,25 +164,36 @@ void DrawListBuilder::Walk(GameObject& o, WalkState st, const Parent& parent) {
     state.stencilInverted = g->cutout && st.stencil > 0;
     state.clip = st.clip;
   }
-  Entry maskState = state;
-  if (mask) {
-    maskState.kind = DrawCommand::Kind::PushMask;
-    maskState.stencilRef = st.stencil + 1;
-    maskState.stencilInverted = false;
-    Emit(maskState);
-    state.stencilRef = st.stencil + 1;
-    if (mask->showMaskGraphic) Emit(state);
-    ++st.stencil;
-  } else if (g) {
-    Emit(state);
-  }
-  if (n.rectMask && n.rectMask->enabled()) st.clip = Intersect(st.clip, RectTransform::WorldBounds(n.world, n.rect));
+  const bool rectMask = n.rectMask && n.rectMask->enabled();
   const Parent here{n.stamp, n.rect, n.world};
-  for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.child(i), st, here);
-  if (mask) {
-    maskState.kind = DrawCommand::Kind::PopMask;
-    Emit(maskState);
+  if (!mask && !rectMask && alpha == st.alpha) {
+    if (g) Emit(state);
+    WalkChildren(o, st, here);
+    return;
   }
+  WalkState inside = st;
+  inside.alpha = alpha;
+  if (rectMask) inside.clip = Intersect(st.clip, RectTransform::WorldBounds(n.world, n.rect));
+  if (!mask) {
+    if (g) Emit(state);
+    WalkChildren(o, inside, here);
+    return;
+  }
+  Entry maskState = state;
+  maskState.kind = DrawCommand::Kind::PushMask;
+  maskState.stencilRef = st.stencil + 1;
+  maskState.stencilInverted = false;
+  Emit(maskState);
+  state.stencilRef = st.stencil + 1;
+  if (mask->showMaskGraphic) Emit(state);
+  ++inside.stencil;
+  WalkChildren(o, inside, here);
+  maskState.kind = DrawCommand::Kind::PopMask;
+  Emit(maskState);
+}
+
+void DrawListBuilder::WalkChildren(GameObject& o, const WalkState& st, const Parent& parent) {
+  for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.child(i), st, parent);
 }
 
 // Follows the last frame's sequence while it matches; from the first difference on, records the new one.

@@ -18,6 +18,7 @@ class Graphic;
 class LayoutGroup;
 class Mask;
 class RectMask2D;
+class Scene;
 
 // Builds the frame's DrawList and keeps, per object, what it was built from: the components
 // that matter to drawing, the rect and world matrix, the mesh in local and in canvas space.
@@ -27,8 +28,9 @@ class RectMask2D;
 // keeps its stamp); otherwise the list is assembled again from the kept meshes.
 class DrawListBuilder {
  public:
-  // Content-size fitters, then layout groups, children before parents, over active objects.
-  void ApplyLayouts(GameObject& root);
+  // Content-size fitters, then layout groups, children before parents, over the scene's active
+  // objects. Which ones there are is looked up again only when the scene's structure changed.
+  void ApplyLayouts(Scene& scene);
 
   // One frame: Begin, Add each root in drawing order, End.
   void Begin(Vec2 canvasSize);
@@ -47,8 +49,6 @@ class DrawListBuilder {
     uint64_t componentsVersion = UINT64_MAX;
     std::vector<Graphic*> graphics;
     std::vector<CanvasGroup*> groups;
-    std::vector<ContentSizeFitter*> fitters;
-    std::vector<LayoutGroup*> layouts;
     Mask* mask = nullptr;
     RectMask2D* rectMask = nullptr;
     bool hasModifiers = false;  // modifiers draw from state nobody can compare: rebuild each frame
@@ -94,7 +94,15 @@ class DrawListBuilder {
     Mat4 world;
   };
 
+  struct LayoutStep {
+    Ref<ContentSizeFitter> fitter;
+    Ref<LayoutGroup> group;
+  };
+
   DrawList list_;
+  std::vector<LayoutStep> layoutSteps_;  // in the order they apply
+  const Scene* layoutScene_ = nullptr;
+  uint64_t layoutVersion_ = UINT64_MAX;
   std::vector<Node> nodes_;  // by object slot
   std::vector<Entry> entries_;
   size_t cursor_ = 0;
@@ -107,7 +115,9 @@ class DrawListBuilder {
 
   Node& NodeOf(const GameObject& o);
   static void FindComponents(const GameObject& o, Node& n);
-  void Walk(GameObject& o, WalkState st, const Parent& parent);
+  void FindLayoutSteps(const GameObject& o);
+  void Walk(GameObject& o, const WalkState& st, const Parent& parent);
+  void WalkChildren(GameObject& o, const WalkState& st, const Parent& parent);
   void Place(const GameObject& o, Node& n, const Parent& parent);
   Graphic* UpdateMesh(Node& n, float alpha);
   void Emit(const Entry& e);

@@ -14,10 +14,11 @@ std::vector<UIVertex> Graphic::BuildMesh() {
   return quads;
 }
 
-void Graphic::BuildMesh(Rect rect, std::vector<UIVertex>& quads) {
+void Graphic::BuildMesh(Rect rect, std::vector<UIVertex>& quads, bool modifiers) {
   quads.clear();
   meshRect_ = rect;
   OnPopulateMesh(quads);
+  if (!modifiers) return;
   gameObject()->ForEachComponent<IMeshModifier>([&](IMeshModifier& m) {
     auto* c = dynamic_cast<Component*>(&m);
     if (!c || c->enabled()) m.ModifyMesh(quads);
