@@ -1,6 +1,7 @@
 #include "engine/ui/DrawListBuilder.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "engine/scene/GameObject.h"
@@ -23,13 +24,17 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
 
 }  // namespace
 
-bool DrawListBuilder::Entry::SameDraw(const Entry& o) const {
-  return kind == o.kind && slot == o.slot && vertexCount == o.vertexCount && texture == o.texture &&
-         material == o.material && uvOffset == o.uvOffset && stencilRef == o.stencilRef &&
-         stencilInverted == o.stencilInverted && clip == o.clip;
+inline bool DrawListBuilder::Entry::SameDraw(const Entry& o) const {
+  static_assert(offsetof(Entry, firstVertex) == 56, "an entry's draw part has no implicit padding");
+  return std::memcmp(this, &o, offsetof(Entry, firstVertex)) == 0;
 }
 
-DrawListBuilder::Node& DrawListBuilder::NodeOf(const GameObject& o) {
+void DrawListBuilder::Entry::SetClip(const std::optional<Rect>& r) {
+  clipped = r.has_value();
+  clip = r.value_or(Rect{});
+}
+
+inline DrawListBuilder::Node& DrawListBuilder::NodeOf(const GameObject& o) {
   ObjectTable::Handle h = o.handle();
   if (h.slot >= nodes_.size()) nodes_.resize(std::max<size_t>(h.slot + 1, ObjectTable::slotCount()));
   Node& n = nodes_[h.slot];
@@ -41,7 +46,6 @@ DrawListBuilder::Node& DrawListBuilder::NodeOf(const GameObject& o) {
 }
 
 void DrawListBuilder::FindComponents(const GameObject& o, Node& n) {
-  if (n.componentsVersion == o.componentsVersion()) return;
   n.componentsVersion = o.componentsVersion();
   n.graphics.clear();
   n.groups.clear();
@@ -86,17 +90,21 @@ void DrawListBuilder::Begin(Vec2 canvasSize) {
   verticesChanged_ = false;
   meshesBuilt_ = 0;
   drawn_.clear();
+  newlyDrawn_ = false;
 }
 
 void DrawListBuilder::Add(GameObject& root) { Walk(root, {}, Parent{}); }
 
-void DrawListBuilder::Place(const GameObject& o, Node& n, const Parent& parent) {
+inline void DrawListBuilder::Place(const GameObject& o, Node& n, const Parent& parent) {
   const RectTransform& t = o.transform();
-  if (n.parentStamp == parent.stamp && n.values.SameValues(t)) return;
-  n.values.CopyValuesFrom(t);
+  if (n.parentStamp == parent.stamp && n.values.SameBits(t)) return;
+  n.values = t;
   n.parentStamp = parent.stamp;
-  Rect rect = t.RectIn(parent.rect);
-  Mat4 world = parent.world * t.LocalToParentIn(parent.rect);
+  const Node* above = parent.root ? nullptr : &nodes_[parent.slot];
+  const Rect parentRect = above ? above->rect : Rect{};
+  Rect rect = t.RectIn(parentRect);
+  Mat4 local = t.LocalToParentIn(parentRect);
+  Mat4 world = above ? above->world * local : local;
   if (n.stamp != 0 && rect == n.rect && world.m == n.world.m) return;
   n.rect = rect;
   n.world = world;
@@ -104,7 +112,9 @@ void DrawListBuilder::Place(const GameObject& o, Node& n, const Parent& parent) 
 }
 
 // The first enabled graphic draws; its mesh is built again only when what it is built from changed.
-Graphic* DrawListBuilder::UpdateMesh(Node& n, float alpha) {
+// Inlined into the walk, like the other steps every object takes each frame: a frame where
+// nothing changed is little more than these comparisons.
+inline Graphic* DrawListBuilder::UpdateMesh(Node& n, float alpha) {
   Graphic* g = nullptr;
   for (Graphic* candidate : n.graphics)
     if (candidate->enabled()) {
@@ -115,27 +125,31 @@ Graphic* DrawListBuilder::UpdateMesh(Node& n, float alpha) {
   bool rebuild = g->MeshSourceChanged();  // asked every frame: it remembers what it saw
   Color color = g->drawColor();
   rebuild = rebuild || n.meshOf != g || n.hasModifiers || !(n.meshRect == n.rect) || !(n.meshColor == color);
-  if (rebuild) {
-    g->BuildMesh(n.rect, n.local, n.hasModifiers);
-    n.meshOf = g;
-    n.meshRect = n.rect;
-    n.meshColor = color;
-    n.texture = g->mainTexture();
-    ++meshesBuilt_;
-  }
-  if (rebuild || n.verticesStamp != n.stamp || n.verticesAlpha != alpha) {
-    n.vertices.resize(n.local.size());
-    for (size_t i = 0; i < n.local.size(); ++i) {
-      UIVertex v = n.local[i];
-      v.position = n.world.MultiplyPoint({v.position.x, v.position.y, 0}).xy();
-      v.color.a *= alpha;
-      n.vertices[i] = v;
-    }
-    n.verticesStamp = n.stamp;
-    n.verticesAlpha = alpha;
-    n.verticesFrame = frame_;
-  }
+  if (rebuild) RebuildMesh(n, *g, color);
+  if (rebuild || n.verticesStamp != n.stamp || n.verticesAlpha != alpha) PlaceVertices(n, alpha);
   return g;
+}
+
+void DrawListBuilder::RebuildMesh(Node& n, Graphic& g, Color color) {
+  g.BuildMesh(n.rect, n.local, n.hasModifiers);
+  n.meshOf = &g;
+  n.meshRect = n.rect;
+  n.meshColor = color;
+  n.texture = g.mainTexture();
+  ++meshesBuilt_;
+}
+
+void DrawListBuilder::PlaceVertices(Node& n, float alpha) {
+  n.vertices.resize(n.local.size());
+  for (size_t i = 0; i < n.local.size(); ++i) {
+    UIVertex v = n.local[i];
+    v.position = n.world.MultiplyPoint({v.position.x, v.position.y, 0}).xy();
+    v.color.a *= alpha;
+    n.vertices[i] = v;
+  }
+  n.verticesStamp = n.stamp;
+  n.verticesAlpha = alpha;
+  n.verticesFrame = frame_;
 }
 
 // Draws the subtree in hierarchy order: parents before children, siblings in order. The state
@@ -144,9 +158,10 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
   if (!o.activeSelf() || o.destroyPending()) return;
   const uint32_t slot = o.handle().slot;
   Node& n = NodeOf(o);  // not used past the children: their walk may grow nodes_
+  if (n.frame + 1 != frame_) newlyDrawn_ = true;
   n.frame = frame_;
   drawn_.push_back(slot);
-  FindComponents(o, n);
+  if (n.componentsVersion != o.componentsVersion()) FindComponents(o, n);
   Place(o, n, parent);
   float alpha = st.alpha;
   for (CanvasGroup* group : n.groups)
@@ -162,10 +177,10 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
     state.uvOffset = g->uvOffset;
     state.stencilRef = st.stencil;
     state.stencilInverted = g->cutout && st.stencil > 0;
-    state.clip = st.clip;
+    state.SetClip(st.clip);
   }
   const bool rectMask = n.rectMask && n.rectMask->enabled();
-  const Parent here{n.stamp, n.rect, n.world};
+  const Parent here{n.stamp, slot, false};
   if (!mask && !rectMask && alpha == st.alpha) {
     if (g) Emit(state);
     WalkChildren(o, st, here);
@@ -197,7 +212,7 @@ void DrawListBuilder::WalkChildren(GameObject& o, const WalkState& st, const Par
 }
 
 // Follows the last frame's sequence while it matches; from the first difference on, records the new one.
-void DrawListBuilder::Emit(const Entry& e) {
+inline void DrawListBuilder::Emit(const Entry& e) {
   if (e.kind == DrawCommand::Kind::Draw && e.vertexCount < 4) return;  // nothing to draw
   if (!sequenceChanged_ && cursor_ < entries_.size() && entries_[cursor_].SameDraw(e)) {
     if (nodes_[e.slot].verticesFrame == frame_) verticesChanged_ = true;
@@ -221,20 +236,22 @@ void DrawListBuilder::End() {
     Assemble();
   else if (verticesChanged_)
     PatchVertices();
-  ReleaseUndrawn();
+  // Drawing as many objects as last frame, none of them new, is drawing the same ones.
+  if (newlyDrawn_ || drawn_.size() != drawnBefore_.size()) ReleaseUndrawn();
+  std::swap(drawn_, drawnBefore_);
 }
 
 void DrawListBuilder::Assemble() {
   list_.Clear();
+  DrawCommand state;
   for (Entry& e : entries_) {
     const Node& n = nodes_[e.slot];
-    DrawCommand state;
-    state.texture = n.texture;
+    if (state.texture != n.texture) state.texture = n.texture;  // most draws share one: no count to touch
     state.material = e.material;
     state.uvOffset = e.uvOffset;
     state.stencilRef = e.stencilRef;
     state.stencilInverted = e.stencilInverted;
-    state.clipRect = e.clip;
+    state.clipRect = e.clipped ? std::optional<Rect>(e.clip) : std::nullopt;
     e.firstVertex = static_cast<uint32_t>(list_.vertices.size());
     switch (e.kind) {
       case DrawCommand::Kind::Draw: list_.AddQuads(n.vertices, state); break;
@@ -261,7 +278,6 @@ void DrawListBuilder::ReleaseUndrawn() {
     Node& n = nodes_[slot];
     if (n.frame != frame_) n = Node{};
   }
-  std::swap(drawn_, drawnBefore_);
 }
 
 }  // namespace engine

@@ -53,7 +53,7 @@ class DrawListBuilder {
     RectMask2D* rectMask = nullptr;
     bool hasModifiers = false;  // modifiers draw from state nobody can compare: rebuild each frame
 
-    RectTransform values{nullptr};    // placement it was computed from
+    RectPlacement values;             // placement it was computed from
     uint64_t parentStamp = UINT64_MAX;  // and the parent's placement
     uint64_t stamp = 0;               // renewed whenever rect or world change
     Rect rect;
@@ -70,28 +70,34 @@ class DrawListBuilder {
     uint64_t verticesFrame = 0;       // frame they were last made in
   };
   // One draw of the sequence: what the list needs to assemble it and to tell it from the last frame's.
+  // Laid out without implicit padding, so the draw part compares as bytes.
   struct Entry {
-    DrawCommand::Kind kind = DrawCommand::Kind::Draw;
+    const Texture* texture = nullptr;
     uint32_t slot = 0;  // node whose vertices it draws
     uint32_t vertexCount = 0;
-    const Texture* texture = nullptr;
-    Material material = Material::Default;
     Vec2 uvOffset;
-    int stencilRef = 0;
+    Rect clip;  // all zero unless clipped
+    int32_t stencilRef = 0;
+    DrawCommand::Kind kind = DrawCommand::Kind::Draw;
+    Material material = Material::Default;
     bool stencilInverted = false;
-    std::optional<Rect> clip;
-    uint32_t firstVertex = 0;  // where the assembled list holds them
+    bool clipped = false;
+    uint8_t unused[2] = {};
+    uint32_t firstVertex = 0;  // where the assembled list holds them; not part of the draw
     bool SameDraw(const Entry& o) const;
+    void SetClip(const std::optional<Rect>& r);
   };
   struct WalkState {
     float alpha = 1;
     int stencil = 0;
     std::optional<Rect> clip;
   };
+  // The parent's placement, read from its node only by a child that must place itself again
+  // (by slot: nodes_ may grow under the walk).
   struct Parent {
     uint64_t stamp = 0;
-    Rect rect;
-    Mat4 world;
+    uint32_t slot = 0;
+    bool root = true;
   };
 
   struct LayoutStep {
@@ -112,6 +118,7 @@ class DrawListBuilder {
   uint64_t nextStamp_ = 0;
   size_t meshesBuilt_ = 0;
   std::vector<uint32_t> drawn_, drawnBefore_;  // slots drawn this frame and the last
+  bool newlyDrawn_ = false;                    // an object not drawn last frame is drawn in this one
 
   Node& NodeOf(const GameObject& o);
   static void FindComponents(const GameObject& o, Node& n);
@@ -120,6 +127,8 @@ class DrawListBuilder {
   void WalkChildren(GameObject& o, const WalkState& st, const Parent& parent);
   void Place(const GameObject& o, Node& n, const Parent& parent);
   Graphic* UpdateMesh(Node& n, float alpha);
+  void RebuildMesh(Node& n, Graphic& g, Color color);
+  void PlaceVertices(Node& n, float alpha);
   void Emit(const Entry& e);
   void Assemble();
   void PatchVertices();

@@ -4,10 +4,6 @@
 
 namespace engine {
 
-Color Graphic::drawColor() const {
-  return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
-}
-
 std::vector<UIVertex> Graphic::BuildMesh() {
   std::vector<UIVertex> quads;
   BuildMesh(transform().rect(), quads);

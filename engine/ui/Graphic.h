@@ -42,7 +42,9 @@ class Graphic : public Component {
   // Whether a screen point hits this graphic (its rect by default).
   virtual bool Raycast(Vec2 screen) const;
 
-  Color drawColor() const;
+  Color drawColor() const {
+    return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
+  }
 
   // Whether anything the mesh or the texture is built from, besides the rect and the colours,
   // changed since the last call (the first call says yes). The default always says yes: only a
