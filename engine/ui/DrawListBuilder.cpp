@@ -139,17 +139,22 @@ void DrawListBuilder::RebuildMesh(Node& n, Graphic& g, Color color) {
   ++meshesBuilt_;
 }
 
+// The canvas-space vertices are written straight into the list when it is assembled or patched;
+// the node only remembers what they are made from.
 void DrawListBuilder::PlaceVertices(Node& n, float alpha) {
-  n.vertices.resize(n.local.size());
-  for (size_t i = 0; i < n.local.size(); ++i) {
-    UIVertex v = n.local[i];
-    v.position = n.world.MultiplyPoint({v.position.x, v.position.y, 0}).xy();
-    v.color.a *= alpha;
-    n.vertices[i] = v;
-  }
   n.verticesStamp = n.stamp;
   n.verticesAlpha = alpha;
   n.verticesFrame = frame_;
+}
+
+// The first `count` vertices of the node's mesh under its world matrix, with its group alpha.
+void DrawListBuilder::WriteVertices(const Node& n, UIVertex* out, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    UIVertex v = n.local[i];
+    v.position = n.world.MultiplyPoint({v.position.x, v.position.y, 0}).xy();
+    v.color.a *= n.verticesAlpha;
+    out[i] = v;
+  }
 }
 
 // Draws the subtree in hierarchy order: parents before children, siblings in order. The state
@@ -171,7 +176,7 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
   Entry state;
   if (g) {
     state.slot = slot;
-    state.vertexCount = static_cast<uint32_t>(n.vertices.size());
+    state.vertexCount = static_cast<uint32_t>(n.local.size());
     state.texture = n.texture ? n.texture.get() : Texture::White().get();
     state.material = g->material;
     state.uvOffset = g->uvOffset;
@@ -253,10 +258,12 @@ void DrawListBuilder::Assemble() {
     state.stencilInverted = e.stencilInverted;
     state.clipRect = e.clipped ? std::optional<Rect>(e.clip) : std::nullopt;
     e.firstVertex = static_cast<uint32_t>(list_.vertices.size());
+    placed_.resize(n.local.size());
+    WriteVertices(n, placed_.data(), placed_.size());
     switch (e.kind) {
-      case DrawCommand::Kind::Draw: list_.AddQuads(n.vertices, state); break;
-      case DrawCommand::Kind::PushMask: list_.PushMask(n.vertices, state); break;
-      case DrawCommand::Kind::PopMask: list_.PopMask(n.vertices, state); break;
+      case DrawCommand::Kind::Draw: list_.AddQuads(placed_, state); break;
+      case DrawCommand::Kind::PushMask: list_.PushMask(placed_, state); break;
+      case DrawCommand::Kind::PopMask: list_.PopMask(placed_, state); break;
     }
   }
 }
@@ -267,7 +274,7 @@ void DrawListBuilder::PatchVertices() {
     const Node& n = nodes_[e.slot];
     if (n.verticesFrame != frame_) continue;
     size_t whole = e.vertexCount / 4 * 4;  // the list keeps whole quads only
-    std::copy_n(n.vertices.begin(), whole, list_.vertices.begin() + e.firstVertex);
+    WriteVertices(n, list_.vertices.data() + e.firstVertex, whole);
   }
   list_.MarkVerticesChanged();
 }

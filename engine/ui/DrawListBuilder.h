@@ -21,7 +21,8 @@ class RectMask2D;
 class Scene;
 
 // Builds the frame's DrawList and keeps, per object, what it was built from: the components
-// that matter to drawing, the rect and world matrix, the mesh in local and in canvas space.
+// that matter to drawing, the rect and world matrix, the mesh in local space (its canvas-space
+// vertices live in the list alone).
 // Only what changed is built again, and transforms are carried down the walk, so an object's
 // cost does not depend on its depth. When the frame draws the same sequence as the last one,
 // only the vertices of objects that changed are written into the list (and the index buffer
@@ -64,10 +65,11 @@ class DrawListBuilder {
     Color meshColor;
     std::shared_ptr<Texture> texture;
     std::vector<UIVertex> local;      // object space, after the modifiers
-    std::vector<UIVertex> vertices;   // canvas space, group alpha applied
-    uint64_t verticesStamp = 0;       // placement the vertices were made with
+    // Its canvas-space vertices (in the list only): the placement and group alpha they are
+    // made with, and the last frame either changed.
+    uint64_t verticesStamp = 0;
     float verticesAlpha = -1;
-    uint64_t verticesFrame = 0;       // frame they were last made in
+    uint64_t verticesFrame = 0;
   };
   // One draw of the sequence: what the list needs to assemble it and to tell it from the last frame's.
   // Laid out without implicit padding, so the draw part compares as bytes.
@@ -111,6 +113,7 @@ class DrawListBuilder {
   uint64_t layoutVersion_ = UINT64_MAX;
   std::vector<Node> nodes_;  // by object slot
   std::vector<Entry> entries_;
+  std::vector<UIVertex> placed_;  // one node's canvas-space vertices while the list is assembled
   size_t cursor_ = 0;
   bool sequenceChanged_ = false;
   bool verticesChanged_ = false;
@@ -129,6 +132,7 @@ class DrawListBuilder {
   Graphic* UpdateMesh(Node& n, float alpha);
   void RebuildMesh(Node& n, Graphic& g, Color color);
   void PlaceVertices(Node& n, float alpha);
+  static void WriteVertices(const Node& n, UIVertex* out, size_t count);
   void Emit(const Entry& e);
   void Assemble();
   void PatchVertices();
