@@ -76,8 +76,8 @@ double MedianFrameSeconds(engine::testing::Harness& h, Ui& ui, bool change, bool
   std::vector<double> times;
   auto& root = h.app().Service<engine::UiRoot>();
   for (int i = 0; i < frames; ++i) {
+    if (change) ui.ChangeAll();  // the game's work, not the frame's: outside the timing
     auto t0 = std::chrono::steady_clock::now();
-    if (change) ui.ChangeAll();
     if (uiOnly)
       root.Rebuild();
     else

@@ -47,13 +47,19 @@ inline DrawListBuilder::Node& DrawListBuilder::NodeOf(const GameObject& o) {
 
 void DrawListBuilder::FindComponents(const GameObject& o, Node& n) {
   n.componentsVersion = o.componentsVersion();
-  n.graphics.clear();
+  n.graphic = nullptr;
+  n.moreGraphics.clear();
   n.groups.clear();
   n.mask = nullptr;
   n.rectMask = nullptr;
   n.hasModifiers = false;
   o.ForEachComponent<Component>([&](Component& c) {
-    if (auto* g = dynamic_cast<Graphic*>(&c)) n.graphics.push_back(g);
+    if (auto* g = dynamic_cast<Graphic*>(&c)) {
+      if (n.graphic)
+        n.moreGraphics.push_back(g);
+      else
+        n.graphic = g;
+    }
     if (auto* g = dynamic_cast<CanvasGroup*>(&c)) n.groups.push_back(g);
     if (auto* m = dynamic_cast<Mask*>(&c); m && !n.mask) n.mask = m;
     if (auto* m = dynamic_cast<RectMask2D*>(&c); m && !n.rectMask) n.rectMask = m;
@@ -115,12 +121,9 @@ inline void DrawListBuilder::Place(const GameObject& o, Node& n, const Parent& p
 // Inlined into the walk, like the other steps every object takes each frame: a frame where
 // nothing changed is little more than these comparisons.
 inline Graphic* DrawListBuilder::UpdateMesh(Node& n, float alpha) {
-  Graphic* g = nullptr;
-  for (Graphic* candidate : n.graphics)
-    if (candidate->enabled()) {
-      g = candidate;
-      break;
-    }
+  Graphic* g = n.graphic && n.graphic->enabled() ? n.graphic : nullptr;
+  for (size_t i = 0; !g && i < n.moreGraphics.size(); ++i)
+    if (n.moreGraphics[i]->enabled()) g = n.moreGraphics[i];
   if (!g) return nullptr;
   bool rebuild = g->MeshSourceChanged();  // asked every frame: it remembers what it saw
   Color color = g->drawColor();

@@ -43,33 +43,36 @@ class DrawListBuilder {
   size_t meshesBuilt() const { return meshesBuilt_; }
 
  private:
+  // What a frame where nothing changed reads comes first, so it takes few cache lines.
   struct Node {
     ObjectTable::Handle object;  // the object this entry describes
     uint64_t frame = 0;          // last frame that drew it
 
     uint64_t componentsVersion = UINT64_MAX;
-    std::vector<Graphic*> graphics;
-    std::vector<CanvasGroup*> groups;
+    Graphic* graphic = nullptr;  // the first graphic; the others in moreGraphics
     Mask* mask = nullptr;
     RectMask2D* rectMask = nullptr;
     bool hasModifiers = false;  // modifiers draw from state nobody can compare: rebuild each frame
+    std::vector<CanvasGroup*> groups;
 
-    RectPlacement values;             // placement it was computed from
-    uint64_t parentStamp = UINT64_MAX;  // and the parent's placement
-    uint64_t stamp = 0;               // renewed whenever rect or world change
+    uint64_t parentStamp = UINT64_MAX;  // the parent's placement
+    RectPlacement values;               // and its own that rect and world were computed from
+    uint64_t stamp = 0;                 // renewed whenever rect or world change
     Rect rect;
-    Mat4 world;
 
     Graphic* meshOf = nullptr;
     Rect meshRect;
     Color meshColor;
-    std::shared_ptr<Texture> texture;
-    std::vector<UIVertex> local;      // object space, after the modifiers
     // Its canvas-space vertices (in the list only): the placement and group alpha they are
     // made with, and the last frame either changed.
     uint64_t verticesStamp = 0;
     float verticesAlpha = -1;
     uint64_t verticesFrame = 0;
+    std::shared_ptr<Texture> texture;
+    std::vector<UIVertex> local;  // object space, after the modifiers
+
+    std::vector<Graphic*> moreGraphics;
+    Mat4 world;
   };
   // One draw of the sequence: what the list needs to assemble it and to tell it from the last frame's.
   // Laid out without implicit padding, so the draw part compares as bytes.

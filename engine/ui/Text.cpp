@@ -105,6 +105,7 @@ struct Text::Mesh {
   Rect rect;
   TextAnchor alignment;
   uint64_t fontGeneration;  // glyph uvs depend on the atlas size
+  bool kept = false;        // quads hold the mesh
   std::vector<UIVertex> quads;
 };
 
@@ -190,49 +191,61 @@ bool Text::MeshSourceChanged() {
 }
 
 void Text::OnPopulateMesh(std::vector<UIVertex>& quads) {
-  Font& font = Font::Default();
   Rect r = meshRect();
   std::shared_ptr<const Layout> layout = Arrange(r.width, wrap);
-  if (!mesh_ || mesh_->layoutId != layout->id || mesh_->rect != r || mesh_->alignment != alignment ||
-      mesh_->fontGeneration != font.atlasGeneration()) {
-    Mesh& built = Fresh(mesh_);
-    built.layoutId = 0;  // matches no layout until the build completes
-    // The generation before the glyphs are placed: an atlas that grows meanwhile rebuilds next time.
-    built.rect = r;
-    built.alignment = alignment;
-    built.fontGeneration = font.atlasGeneration();
-    built.quads.clear();
-    const Layout& l = *layout;
-    built.quads.reserve(l.chars.size() * 4);
-    int a = static_cast<int>(alignment);
-    int column = a % 3, row = a / 3;
-    float top = r.y + r.height;
-    if (row == 1) top = r.y + r.height / 2 + l.height() / 2;
-    if (row == 2) top = r.y + l.height();
-    float ascent = font.Ascender(fontSize) + (l.lineHeight - font.LineHeight(fontSize) * 1.0f) / 2;
-    for (size_t i = 0; i < l.chars.size(); ++i) {
-      const Char& c = l.chars[i];
-      float lineW = l.lineWidth[l.lineOf[i]];
-      float x0 = r.x;
-      if (column == 1) x0 = r.x + (r.width - lineW) / 2;
-      if (column == 2) x0 = r.x + r.width - lineW;
-      float baseline = top - l.lineHeight * static_cast<float>(l.lineOf[i]) - ascent;
-      float penX = x0 + l.penX[i];
-      Rect pos{penX, baseline, 0, 0};
-      Rect uv{0, 0, 0, 0};
-      if (!c.tag && c.codepoint && c.codepoint != U'\n') {
-        const Glyph& g = font.GetGlyph(c.codepoint, fontSize);
-        if (g.width > 0) {
-          pos = {penX + g.bearingX, baseline + g.bearingY - static_cast<float>(g.height), static_cast<float>(g.width),
-                 static_cast<float>(g.height)};
-          uv = font.GlyphUv(g);
-        }
-      }
-      AddQuad(built.quads, pos, uv, c.color);
-    }
-    built.layoutId = layout->id;
+  // The generation before the glyphs are placed: an atlas that grows meanwhile rebuilds next time.
+  const uint64_t generation = Font::Default().atlasGeneration();
+  const bool repeat = mesh_ && mesh_->layoutId == layout->id && mesh_->rect == r && mesh_->alignment == alignment &&
+                      mesh_->fontGeneration == generation;
+  if (repeat && mesh_->kept) {
+    quads.insert(quads.end(), mesh_->quads.begin(), mesh_->quads.end());
+    return;
   }
-  quads.insert(quads.end(), mesh_->quads.begin(), mesh_->quads.end());
+  const size_t first = quads.size();
+  PlaceGlyphs(*layout, r, quads);
+  // Kept once the same mesh is asked for twice (mesh modifiers ask every frame), so a label
+  // that changes writes no second copy.
+  Mesh& m = Fresh(mesh_);
+  m.layoutId = layout->id;
+  m.rect = r;
+  m.alignment = alignment;
+  m.fontGeneration = generation;
+  m.kept = repeat;
+  if (repeat)
+    m.quads.assign(quads.begin() + static_cast<std::ptrdiff_t>(first), quads.end());
+  else
+    m.quads.clear();
+}
+
+void Text::PlaceGlyphs(const Layout& l, Rect r, std::vector<UIVertex>& quads) const {
+  Font& font = Font::Default();
+  quads.reserve(quads.size() + l.chars.size() * 4);
+  int a = static_cast<int>(alignment);
+  int column = a % 3, row = a / 3;
+  float top = r.y + r.height;
+  if (row == 1) top = r.y + r.height / 2 + l.height() / 2;
+  if (row == 2) top = r.y + l.height();
+  float ascent = font.Ascender(fontSize) + (l.lineHeight - font.LineHeight(fontSize) * 1.0f) / 2;
+  for (size_t i = 0; i < l.chars.size(); ++i) {
+    const Char& c = l.chars[i];
+    float lineW = l.lineWidth[l.lineOf[i]];
+    float x0 = r.x;
+    if (column == 1) x0 = r.x + (r.width - lineW) / 2;
+    if (column == 2) x0 = r.x + r.width - lineW;
+    float baseline = top - l.lineHeight * static_cast<float>(l.lineOf[i]) - ascent;
+    float penX = x0 + l.penX[i];
+    Rect pos{penX, baseline, 0, 0};
+    Rect uv{0, 0, 0, 0};
+    if (!c.tag && c.codepoint && c.codepoint != U'\n') {
+      const Glyph& g = font.GetGlyph(c.codepoint, fontSize);
+      if (g.width > 0) {
+        pos = {penX + g.bearingX, baseline + g.bearingY - static_cast<float>(g.height), static_cast<float>(g.width),
+               static_cast<float>(g.height)};
+        uv = font.GlyphUv(g);
+      }
+    }
+    AddQuad(quads, pos, uv, c.color);
+  }
 }
 
 }  // namespace engine

@@ -63,6 +63,7 @@ class Text : public Graphic {
   std::shared_ptr<Layout> layouts_[2];  // unwrapped, wrapped
   std::shared_ptr<Mesh> mesh_;
   std::shared_ptr<const Layout> Arrange(float maxWidth, bool wrapLines);
+  void PlaceGlyphs(const Layout& l, Rect r, std::vector<UIVertex>& quads) const;
 };
 
 }  // namespace engine
