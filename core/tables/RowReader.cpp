@@ -1,6 +1,7 @@
 #include "core/tables/RowReader.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -19,15 +20,24 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// Calls fn with each "|"-separated element of cell, empty ones included.
+// Calls fn with each "|"-separated element of cell, empty ones included. A plain loop: list
+// cells are a few bytes long.
 template <class Fn>
 void ForEachElement(std::string_view cell, Fn fn) {
-  while (true) {
-    const size_t bar = cell.find('|');
-    fn(cell.substr(0, bar));
-    if (bar == std::string_view::npos) return;
-    cell.remove_prefix(bar + 1);
+  size_t start = 0;
+  for (size_t i = 0; i < cell.size(); ++i) {
+    if (cell[i] != '|') continue;
+    fn(cell.substr(start, i - start));
+    start = i + 1;
   }
+  fn(cell.substr(start));
+}
+
+// The failures, out of line so the readers of the common cells stay small.
+[[noreturn, gnu::cold, gnu::noinline]] void Fail(int col, const char* what) { throw TableReadError(col, what); }
+
+[[noreturn, gnu::cold, gnu::noinline]] void FailMissingColumn(int col, size_t cells) {
+  throw TableReadError(col, "该行只有 " + std::to_string(cells) + " 列");
 }
 
 size_t ElementCount(std::string_view cell) { return static_cast<size_t>(std::count(cell.begin(), cell.end(), '|')) + 1; }
@@ -85,6 +95,28 @@ bool ReadShortDecimal(std::string_view cell, int& value) {
   return true;
 }
 
+// "[-]digits[.digits]" with at most seven digits in all, most decimal cells: read as an exact
+// integer over an exact power of ten, one division rounds exactly as the general parser does.
+bool ReadShortFloat(std::string_view cell, float& value) {
+  constexpr std::array<float, 8> kPowers{1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+  const bool negative = !cell.empty() && cell.front() == '-';
+  if (negative) cell.remove_prefix(1);
+  const size_t point = cell.find('.');
+  const size_t fraction = point == std::string_view::npos ? 0 : cell.size() - point - 1;
+  const size_t digits = cell.size() - (point == std::string_view::npos ? 0 : 1);
+  if (digits == 0 || digits > 7 || point == 0 || (point != std::string_view::npos && fraction == 0)) return false;
+  int mantissa = 0;
+  for (size_t i = 0; i < cell.size(); ++i) {
+    if (i == point) continue;
+    const unsigned digit = static_cast<unsigned char>(cell[i]) - unsigned{'0'};
+    if (digit > 9) return false;
+    mantissa = mantissa * 10 + static_cast<int>(digit);
+  }
+  value = static_cast<float>(mantissa) / kPowers[fraction];
+  if (negative) value = -value;
+  return true;
+}
+
 // The integer in text (a cell or a list element) that is not a short decimal; the error says
 // what and quotes the text. Kept out of line so the common case stays small.
 [[gnu::noinline]] int ParseLongInteger(int col, std::string_view text, const char* what) {
@@ -139,14 +171,14 @@ size_t RowReader::SplitInto(size_t* starts, size_t capacity) {
 
 std::string_view RowReader::Cell(int col) const {
   const size_t cells = bounds_ - 1;
-  if (col < 0 || static_cast<size_t>(col) >= cells) throw TableReadError(col, "该行只有 " + std::to_string(cells) + " 列");
+  if (col < 0 || static_cast<size_t>(col) >= cells) FailMissingColumn(col, cells);
   const auto i = static_cast<size_t>(col);
   return row_.substr(starts_[i], starts_[i + 1] - 1 - starts_[i]);
 }
 
 int RowReader::Int(int col) const {
   const std::string_view cell = Cell(col);
-  if (cell.empty()) throw TableReadError(col, "此列不能为空");
+  if (cell.empty()) Fail(col, "此列不能为空");
   return ParseInteger(col, cell);
 }
 
@@ -158,6 +190,7 @@ int RowReader::IntOr(int col, int emptyValue) const {
 float RowReader::FloatOr(int col, float emptyValue) const {
   std::string_view cell = Cell(col);
   if (cell.empty()) return emptyValue;
+  if (float quick = 0; ReadShortFloat(cell, quick)) return quick;
   auto value = ParseCellFloat(cell);
   if (!value) throw TableReadError(col, "不是小数：" + Quoted(cell));
   return *value;
@@ -165,7 +198,7 @@ float RowReader::FloatOr(int col, float emptyValue) const {
 
 std::string_view RowReader::TextCell(int col) const {
   const std::string_view cell = Cell(col);
-  if (!rowIsUtf8_ && engine::text::FindInvalidUtf8(cell) != std::string_view::npos) throw TableReadError(col, kNotUtf8);
+  if (!rowIsUtf8_ && engine::text::FindInvalidUtf8(cell) != std::string_view::npos) Fail(col, kNotUtf8);
   return cell;
 }
 
