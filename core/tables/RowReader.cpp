@@ -79,11 +79,9 @@ BlockBits ScanTail(const char* end, size_t size, size_t count) {
   return ScanBlock(copy.data());
 }
 
-// Up to nine digits after an optional "-" cannot overflow an int. They are most integer cells
-// and are read here; anything else goes to the general parser.
+// Up to nine digits cannot overflow an int. They are most integer cells and are read here;
+// anything else (a sign included) goes to the general parser.
 bool ReadShortDecimal(std::string_view cell, int& value) {
-  const bool negative = !cell.empty() && cell.front() == '-';
-  if (negative) cell.remove_prefix(1);
   if (cell.empty() || cell.size() > 9) return false;
   int magnitude = 0;
   for (char c : cell) {
@@ -91,7 +89,7 @@ bool ReadShortDecimal(std::string_view cell, int& value) {
     if (digit > 9) return false;
     magnitude = magnitude * 10 + static_cast<int>(digit);
   }
-  value = negative ? -magnitude : magnitude;
+  value = magnitude;
   return true;
 }
 
@@ -143,7 +141,7 @@ RowReader::RowReader(std::string_view row) : row_(row) {
 void RowReader::SplitCells() {
   bounds_ = SplitInto(inlineStarts_.data(), inlineStarts_.size());
   if (bounds_ == 0) {
-    heapStarts_.resize(static_cast<size_t>(std::count(row_.begin(), row_.end(), ',')) + 2);
+    heapStarts_.resize(static_cast<size_t>(std::count(row_.begin(), row_.end(), ',')) + 2 + kBlock);
     bounds_ = SplitInto(heapStarts_.data(), heapStarts_.size());
     starts_ = heapStarts_.data();
   }
@@ -156,11 +154,11 @@ size_t RowReader::SplitInto(size_t* starts, size_t capacity) {
   size_t used = 0;
   starts[used++] = 0;
   for (size_t base = 0; base < size; base += kBlock) {
+    if (capacity - used < kBlock + 1) return 0;  // no room for a block of commas and the end
     const size_t count = std::min(kBlock, size - base);
     const BlockBits bits = count == kBlock ? ScanBlock(data + base) : ScanTail(data + size, size, count);
     nonAscii |= bits.nonAscii;
     for (uint32_t commas = bits.commas; commas != 0; commas &= commas - 1) {
-      if (used + 1 == capacity) return 0;  // no room for this cell and the end
       starts[used++] = base + static_cast<size_t>(std::countr_zero(commas)) + 1;
     }
   }
@@ -171,9 +169,9 @@ size_t RowReader::SplitInto(size_t* starts, size_t capacity) {
 
 std::string_view RowReader::Cell(int col) const {
   const size_t cells = bounds_ - 1;
-  if (col < 0 || static_cast<size_t>(col) >= cells) FailMissingColumn(col, cells);
-  const auto i = static_cast<size_t>(col);
-  return row_.substr(starts_[i], starts_[i + 1] - 1 - starts_[i]);
+  const auto i = static_cast<size_t>(col);  // a negative column wraps past the last one
+  if (i >= cells) FailMissingColumn(col, cells);
+  return {row_.data() + starts_[i], starts_[i + 1] - 1 - starts_[i]};
 }
 
 int RowReader::Int(int col) const {

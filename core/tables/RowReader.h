@@ -28,8 +28,9 @@ class RowReader {
   std::vector<int> IntList(int col) const;           // empty cell or element cannot be read
 
  private:
-  // The table rows are at most a few dozen cells wide; wider ones spill to the heap.
-  static constexpr size_t kInlineCells = 48;
+  // The table rows are at most a few dozen cells wide; wider ones spill to the heap. A row is
+  // scanned 16 bytes at a time, so the room for one block of commas more is kept.
+  static constexpr size_t kInlineStarts = 64 + 16;
 
   void SplitCells();
   // Fills starts and returns the entries used, or 0 when more than capacity are needed.
@@ -40,7 +41,7 @@ class RowReader {
   std::string_view row_;
   // Offset of the first byte of each cell, then one past the end of the row (as if it ended
   // in a comma), so cell i is [starts[i], starts[i + 1] - 1).
-  std::array<size_t, kInlineCells + 1> inlineStarts_;
+  std::array<size_t, kInlineStarts> inlineStarts_;
   std::vector<size_t> heapStarts_;  // used instead when the row is wider
   const size_t* starts_ = inlineStarts_.data();
   size_t bounds_ = 0;  // entries used in starts_
