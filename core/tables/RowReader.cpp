@@ -45,6 +45,7 @@ size_t ElementCount(std::string_view cell) { return static_cast<size_t>(std::cou
 // One bit per byte of a 16-byte block of a row, the first byte lowest.
 struct BlockBits {
   uint32_t commas;
+  uint32_t bars;
   uint32_t nonAscii;
 };
 
@@ -54,12 +55,14 @@ BlockBits ScanBlock(const char* bytes) {
 #if defined(__SSE2__)
   const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
   return {static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(',')))),
+          static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('|')))),
           static_cast<uint32_t>(_mm_movemask_epi8(block))};
 #else
-  BlockBits bits{0, 0};
+  BlockBits bits{0, 0, 0};
   for (size_t i = 0; i < kBlock; ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
     bits.commas |= static_cast<uint32_t>(byte == ',') << i;
+    bits.bars |= static_cast<uint32_t>(byte == '|') << i;
     bits.nonAscii |= static_cast<uint32_t>(byte >> 7) << i;
   }
   return bits;
@@ -72,7 +75,7 @@ BlockBits ScanTail(const char* end, size_t size, size_t count) {
   if (size >= kBlock) {
     const BlockBits bits = ScanBlock(end - kBlock);
     const auto drop = static_cast<int>(kBlock - count);  // bytes scanned already
-    return {bits.commas >> drop, bits.nonAscii >> drop};
+    return {bits.commas >> drop, bits.bars >> drop, bits.nonAscii >> drop};
   }
   std::array<char, kBlock> copy{};
   std::memcpy(copy.data(), end - count, count);
@@ -151,6 +154,7 @@ size_t RowReader::SplitInto(size_t* starts, size_t capacity) {
   const char* data = row_.data();
   const size_t size = row_.size();
   uint32_t nonAscii = 0;
+  uint32_t bars = 0;
   size_t used = 0;
   starts[used++] = 0;
   for (size_t base = 0; base < size; base += kBlock) {
@@ -158,11 +162,13 @@ size_t RowReader::SplitInto(size_t* starts, size_t capacity) {
     const size_t count = std::min(kBlock, size - base);
     const BlockBits bits = count == kBlock ? ScanBlock(data + base) : ScanTail(data + size, size, count);
     nonAscii |= bits.nonAscii;
+    bars |= bits.bars;
     for (uint32_t commas = bits.commas; commas != 0; commas &= commas - 1) {
       starts[used++] = base + static_cast<size_t>(std::countr_zero(commas)) + 1;
     }
   }
   starts[used++] = size + 1;
+  rowHasBars_ = bars != 0;
   if (nonAscii != 0) rowIsUtf8_ = engine::text::FindInvalidUtf8(row_) == std::string_view::npos;
   return used;
 }
@@ -205,6 +211,10 @@ std::string RowReader::Text(int col) const { return std::string(TextCell(col)); 
 std::vector<std::string> RowReader::TextList(int col) const {
   const std::string_view cell = TextCell(col);
   std::vector<std::string> texts;
+  if (!rowHasBars_) {
+    texts.emplace_back(cell);
+    return texts;
+  }
   texts.reserve(ElementCount(cell));
   ForEachElement(cell, [&](std::string_view element) { texts.emplace_back(element); });
   return texts;
@@ -213,6 +223,10 @@ std::vector<std::string> RowReader::TextList(int col) const {
 std::vector<int> RowReader::IntList(int col) const {
   const std::string_view cell = Cell(col);
   std::vector<int> values;
+  if (!rowHasBars_) {
+    values.push_back(ParseInteger(col, cell, "整数列表含无效元素："));
+    return values;
+  }
   values.reserve(ElementCount(cell));
   ForEachElement(cell, [&](std::string_view element) { values.push_back(ParseInteger(col, element, "整数列表含无效元素：")); });
   return values;

@@ -48,6 +48,7 @@ class RowReader {
   // A row that is valid UTF-8 as a whole has valid cells, as cells end at ASCII commas; only
   // the cells of a row that is not need checking one by one.
   bool rowIsUtf8_ = true;
+  bool rowHasBars_ = false;  // when not, every list cell is one element
 };
 
 }  // namespace Veltric
