@@ -20,6 +20,8 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+constexpr const char* kBadListElement = "整数列表含无效元素：";
+
 // Calls fn with each "|"-separated element of cell, empty ones included. A plain loop: list
 // cells are a few bytes long.
 template <class Fn>
@@ -140,7 +142,8 @@ RowReader::RowReader(std::string_view row) : row_(row) {
 }
 
 // One pass over the row, 16 bytes at a time: the commas give the cells, the high bits tell
-// whether the row is plain ASCII and needs no UTF-8 check at all.
+// whether the row is plain ASCII and needs no UTF-8 check at all, the bars whether its list
+// cells need splitting (a row without any has one-element lists).
 void RowReader::SplitCells() {
   bounds_ = SplitInto(inlineStarts_.data(), inlineStarts_.size());
   if (bounds_ == 0) {
@@ -224,11 +227,11 @@ std::vector<int> RowReader::IntList(int col) const {
   const std::string_view cell = Cell(col);
   std::vector<int> values;
   if (!rowHasBars_) {
-    values.push_back(ParseInteger(col, cell, "整数列表含无效元素："));
+    values.push_back(ParseInteger(col, cell, kBadListElement));
     return values;
   }
   values.reserve(ElementCount(cell));
-  ForEachElement(cell, [&](std::string_view element) { values.push_back(ParseInteger(col, element, "整数列表含无效元素：")); });
+  ForEachElement(cell, [&](std::string_view element) { values.push_back(ParseInteger(col, element, kBadListElement)); });
   return values;
 }
 
