@@ -59,6 +59,14 @@ std::optional<CellFault> FaultOf(const BagConfigData& r) {
   return At(6, ItemPropPairs::CheckAmounts(r));
 }
 
+// Motivation, pressure and fatigue fill the hub's bars up to their maximum; a maximum that is
+// not above 0 has no bar to fill.
+std::optional<CellFault> FaultOf(const PlayerStaueData& r) {
+  if ((r.id != 2 && r.id != 3 && r.id != 4) || r.numberMax > 0) return std::nullopt;
+  return At(4, engine::Status::Fail(engine::ErrorCode::Format, "属性 " + std::to_string(r.id) + " 的最大值 " +
+                                                                   std::to_string(r.numberMax) + " 不大于 0，进度条无法显示"));
+}
+
 template <auto List>
 std::optional<RecordFault> FirstFault(const GameConfigLists& lists) {
   const auto& list = lists.*List;
@@ -72,6 +80,7 @@ using Checker = std::optional<RecordFault> (*)(const GameConfigLists&);
 // The tables whose records hold rule cells, by table id.
 const std::map<int, Checker>& Checkers() {
   static const std::map<int, Checker> checkers = {
+      {DataType::PlayerStues, &FirstFault<&L::playerStaueListData>},
       {DataType::AfterDormStageEvent, &FirstFault<&L::event_A_Data>},
       {DataType::AfterDormStageConfig, &FirstFault<&L::event_A_Config>},
       {DataType::BeforeDormStageEvent, &FirstFault<&L::event_B_Data>},

@@ -10,8 +10,8 @@
 namespace Veltric {
 
 // Start-up check of the cells the rules parse only when they reach them in play: requirement
-// cells, effect cells and item effect pairs. A malformed one would end a story step or a meal
-// in the middle of a game, so it stops the load instead.
+// cells, effect cells, item effect pairs and the maximum of the hub's bars. A malformed one
+// would end a story step or a meal in the middle of a game, so it stops the load instead.
 class RuleCellValidator {
  public:
   // Checks table id (a DataType value) right after it was parsed from rows into lists, while
