@@ -14,18 +14,23 @@
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UiRoot.h"
 #include "sdk/ads/LocalAdsProvider.h"
+#include "sdk/share/LocalShareProvider.h"
 #include "sdk/store/LocalStorePlatform.h"
 #include "startup/ads/VideoManager.h"
 #include "startup/boot/ScreenRoutes.h"
 #include "startup/boot/StartupComponents.h"
 #include "startup/comic/PanelManHua.h"
+#include "startup/rolecreate/PanelRoleCreate.h"
+#include "startup/rolecreate/RoleCreateTables.h"
+#include "startup/title/PanelLogin.h"
 #include "startup/consent/PanelRealName.h"
 #include "startup/consent/PanelXieYi.h"
 #include "startup/net/HttpManager.h"
 #include "startup/platform/TapTapManager.h"
 #include "startup/settings/GameSettings.h"
 #include "startup/words/WordManager.h"
-#include "turnloop/hub/HubRoute.h"
+#include "turnloop/hub/PanelLobby.h"
+#include "turnloop/hub/PanelLobbyData.h"
 #include "turnloop/story/MonoGloalEventHandle.h"
 
 namespace Veltric {
@@ -35,6 +40,12 @@ namespace {
 using K = FileSaveConstKey;
 
 void Quit() { engine::App::Current().Quit(); }
+
+template <class T, class Data>
+void OpenScreen(Data data, const char* what) {
+  auto opened = engine::App::Current().Service<engine::PanelManager>().Open<T>(std::move(data), engine::PanelManager::kCommon);
+  if (!opened) engine::Log::Error("start-up: ", what, ": ", opened.error());
+}
 
 // The stand-ins take their behaviour from the settings.
 void ConfigureStandIns(engine::App& app, const GameSettings& settings) {
@@ -50,6 +61,8 @@ void ConfigureStandIns(engine::App& app, const GameSettings& settings) {
     ads->behaviour.failPlay = settings.ads().failPlay;
     ads->behaviour.videoSeconds = settings.ads().videoSeconds;
   }
+  if (auto* share = dynamic_cast<sdk::LocalShareProvider*>(&app.Service<sdk::Share>().provider()))
+    share->behaviour.resultCode = settings.share().resultCode;
 }
 
 }  // namespace
@@ -63,7 +76,12 @@ StartGame* StartGame::Boot(engine::App& app) {
 
   if (engine::GameObject* common = app.Service<engine::UiRoot>().common(); common && !common->GetComponent<CamerShake>())
     common->AddComponent<CamerShake>();
-  HubRoute::Register(app);
+  // The screens the road hands over to; a test may have put its own there first.
+  ScreenRoutes& routes = app.Service<ScreenRoutes>();
+  if (!routes.openTitle) routes.openTitle = [] { OpenScreen<PanelLogin>(PanelLoginData{}, "the title screen"); };
+  if (!routes.openRoleCreate)
+    routes.openRoleCreate = [] { OpenScreen<PanelRoleCreate>(PanelRoleCreateData{}, "role creation"); };
+  if (!routes.openLobby) routes.openLobby = [] { OpenScreen<PanelLobby>(PanelLobbyData{}, "the hub"); };
   engine::GameObject* root = app.scene().Create("StartGame");
   auto* boot = root->AddComponent<StartGame>();
   if (!loaded) boot->setupError_ = loaded.message();
@@ -117,6 +135,7 @@ void StartGame::InitAppConfig() {
 
 bool StartGame::InItFile() {
   engine::Status loaded = GameSetup::LoadTables(engine::App::Current());
+  if (loaded) loaded = RoleCreateTables::Check();
   if (loaded) return true;
   engine::Log::Error("start-up: tables: ", loaded.message());
   ShowFatal("配置表读取失败: " + loaded.message());

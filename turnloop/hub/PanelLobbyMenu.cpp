@@ -95,7 +95,10 @@ void PanelLobby::FillButtons(const std::vector<FunctionListData>& rows, bool fir
   const bool shared = Flag(K::save_keyNewHaveShare);
   for (size_t k = 0; k < rows.size(); ++k) {
     const FunctionListData& row = rows[k];
-    if (k == bottonList.size()) bottonList.push_back(gameObject()->scene().Instantiate(*BtnItem, ContentList));
+    if (k == bottonList.size()) {
+      bottonList.push_back(gameObject()->scene().Instantiate(*BtnItem, ContentList));
+      bottonList.back()->SetName("BtnItem" + std::to_string(k));  // each reachable by its own path
+    }
     engine::GameObject* button = bottonList[k];
     button->Find("Text")->GetComponent<engine::Text>()->SetText(row.name);
     engine::GameObject* red = button->Find("GoChatRed");

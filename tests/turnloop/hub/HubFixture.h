@@ -80,7 +80,10 @@ class HubTest : public ::testing::Test {
   // Taps the shown menu button with this label; false when there is none.
   bool TapMenu(const std::string& label) {
     for (engine::GameObject* b : hub()->buttons())
-      if (b->activeSelf() && b->Find("Text")->GetComponent<engine::Text>()->text() == label) return ui.Tap(b->Path());
+      if (b->activeSelf() && b->Find("Text")->GetComponent<engine::Text>()->text() == label) {
+        h.Step();  // the bar lays its buttons out
+        return ui.Tap(b->Path());
+      }
     return false;
   }
 

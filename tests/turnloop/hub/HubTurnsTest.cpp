@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ui/PanelAlert.h"
+#include "core/ui/PanelToast.h"
+#include "tests/turnloop/dialogue/TalkFixture.h"
+#include "tests/turnloop/hub/HubFixture.h"
+
+namespace Veltric::testing {
+namespace {
+
+// A role saved at turn 1 plays turns 1 to 3 from the hub on the shipped content, through the
+// real story service, dialogue and pop-ups: story events, free time at two places, sleep. The
+// screens not built yet (course choice, lessons, settlement) log and let the turn go on.
+class HubTurns : public HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    WithService();
+    engine::Random::Seed(20261229);
+    // The course choice of turn 1 is not built: the role carries its courses and timetables.
+    ChooseCourses();
+    EditRole([](RoleInfo& r) {
+      r.CurrentTurn = 1;
+      r.CurrentMonth = 9;
+      r.CurrentDays = 1;
+      r.GameTypeStaues = 0;
+      r.CurrentClassStatues = 1;
+    });
+  }
+
+  // Plays whatever dialogue and pop-ups are open until the hub is alone again.
+  void PlayTalks() {
+    for (int step = 0; step < 300; ++step) {
+      h.RunFor(2.5);
+      if (panels().IsOpen<PanelToast>()) {
+        ASSERT_TRUE(ui.Tap("UIRoot/Pop/PanelToast/mask"));
+      } else if (panels().IsOpen<PanelAlert>()) {
+        ASSERT_TRUE(ui.Tap(ui.IsActive("UIRoot/Pop/PanelAlert/Frame/BtnConfirm") ? "UIRoot/Pop/PanelAlert/Frame/BtnConfirm"
+                                                                                  : "UIRoot/Pop/PanelAlert/Frame/BtnSure"));
+      } else if (panels().IsOpen<PanelTalk>()) {
+        ASSERT_TRUE(ui.Tap(ui.IsActive(OptionPath(1)) ? OptionPath(1) : kTalkBg));
+      } else {
+        return;
+      }
+    }
+    FAIL() << "the dialogues do not end";
+  }
+
+  void PlayFreeTimeAndSleep() {
+    ASSERT_EQ(Role().GameTypeStaues, 3) << "free time";
+    const int points = Role().LingPai;
+    ASSERT_TRUE(TapMenu("图书馆"));
+    PlayTalks();
+    ASSERT_TRUE(TapMenu("操场"));
+    PlayTalks();
+    EXPECT_EQ(Role().LingPai, points - 2) << "two places of one point each";
+    EXPECT_EQ(Text("GoBattery/TxtBattery"), std::to_string(points - 2));
+    ASSERT_TRUE(ui.Tap(std::string(kHub) + "/GoNodeBottom/BtnSleep"));
+    h.Step();
+    ASSERT_TRUE(ui.Tap("UIRoot/Pop/PanelAlert/Frame/BtnConfirm"));
+    PlayTalks();
+  }
+  static constexpr const char* kTalkBg = "UIRoot/Common/PanelTalk/Bg";
+};
+
+TEST_F(HubTurns, TurnsOneToThree) {
+  struct Expected {
+    int turn, month, days;
+    const char* monthText;
+  };
+  const Expected after[] = {{2, 9, 2, "九月下"}, {3, 10, 1, "十月上"}, {4, 10, 2, "十月下"}};
+  Open();
+  PlayTalks();
+  for (const Expected& e : after) {
+    SCOPED_TRACE(e.turn - 1);
+    EXPECT_EQ(Role().LingPai, 5) << "action points of a new free time";
+    PlayFreeTimeAndSleep();
+    // Night, settlement, and the next turn's first phases up to its free time.
+    PlayTalks();
+    const RoleInfo role = Role();
+    EXPECT_EQ(role.CurrentTurn, e.turn);
+    EXPECT_EQ(role.CurrentMonth, e.month);
+    EXPECT_EQ(role.CurrentDays, e.days);
+    EXPECT_EQ(role.CurrentXueQi, 1);
+    EXPECT_EQ(role.GameTypeStaues, 3);
+    EXPECT_EQ(Text("GoCalendar/TxtMonth"), e.monthText);
+    EXPECT_EQ(Text("GoCalendar/TxtStatues"), "课后时间");
+  }
+  EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyCurrentLesson), 10) << "three lessons in turns 2, 3 and 4";
+  const std::vector<int> done = ToolsUtil::LoadDataOr<std::vector<int>>(K::save_keyEventAllDone, {});
+  EXPECT_NE(std::ranges::find(done, 10002), done.end()) << "turn 1's main event played";
+}
+
+}  // namespace
+}  // namespace Veltric::testing
