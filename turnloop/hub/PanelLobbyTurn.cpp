@@ -9,7 +9,10 @@
 #include "core/state/GameTypeStaue.h"
 #include "engine/base/Log.h"
 #include "engine/random/Random.h"
+#include "engine/ui/PanelManager.h"
 #include "turnloop/hub/PanelLobby.h"
+#include "turnloop/settlement/PanelProcessing.h"
+#include "turnloop/settlement/PanelProcessingData.h"
 #include "turnloop/story/PendingScreens.h"
 #include "turnloop/story/TurnKind.h"
 
@@ -91,10 +94,13 @@ void PanelLobby::CheckEventByStaues() {
       break;
     case G::GamIng:
       TxtJieduan->SetText(phaseText);
-      if (turn == ConstValue::MaxTurnEnd)
+      if (turn == ConstValue::MaxTurnEnd) {
         PendingScreens::Screen(PanelConf::PanelFinalCal);
-      else
-        PendingScreens::Settlement();
+      } else if (auto opened = engine::App::Current().Service<engine::PanelManager>().Open<PanelProcessing>(
+                     PanelProcessingData{}, engine::PanelManager::kCommon);
+                 !opened) {
+        engine::Log::Error("hub: the settlement cannot open: ", opened.status().message());
+      }
       if (isOpen()) InitClassStautes();
       return;
     default:

@@ -8,7 +8,6 @@
 #include "core/ui/PanelConf.h"
 #include "engine/base/Log.h"
 #include "engine/ui/PanelManager.h"
-#include "turnloop/story/TurnKind.h"
 
 namespace Veltric {
 
@@ -57,17 +56,6 @@ void PendingScreens::Lesson(int courseJie, int courseId) {
   using K = FileSaveConstKey;
   ToolsUtil::SaveData(K::save_keyCurrentLesson, ToolsUtil::LoadDataOr<int>(K::save_keyCurrentLesson, 1) + 1);
   engine::App::Current().bus().Send(EventCheckClassStatue{});
-}
-
-void PendingScreens::Settlement() {
-  NotBuilt(PanelConf::PanelProcessing, "no effects are applied, the next turn starts");
-  RoleInfo role = ToolsUtil::LoadRole();
-  role.CurrentClassStatues = 1;
-  role.CurrentTurn += 1;
-  role.GameTypeStaues = TurnKind::IsTermTurn(role.CurrentTurn) ? 0 : 2;
-  if (!ToolsUtil::SaveRole(role)) return;
-  engine::App::Current().bus().Send(EventUpdateTurn{});
-  engine::App::Current().bus().Send(EventCheck{});
 }
 
 void PendingScreens::Screen(const std::string& layoutPath) { NotBuilt(layoutPath, "nothing opens"); }

@@ -7,13 +7,15 @@
 #include "core/ui/PanelToast.h"
 #include "tests/turnloop/dialogue/TalkFixture.h"
 #include "tests/turnloop/hub/HubFixture.h"
+#include "turnloop/settlement/PanelProcessing.h"
 
 namespace Veltric::testing {
 namespace {
 
 // A role saved at turn 1 plays turns 1 to 3 from the hub on the shipped content, through the
 // real story service, dialogue and pop-ups: story events, free time at two places, sleep. The
-// screens not built yet (course choice, lessons, settlement) log and let the turn go on.
+// screens not built yet (course choice, lessons) log and let the turn go on; the settlement
+// reports and continues.
 class HubTurns : public HubTest {
  protected:
   void SetUp() override {
@@ -64,6 +66,7 @@ class HubTurns : public HubTest {
     PlayTalks();
   }
   static constexpr const char* kTalkBg = "UIRoot/Common/PanelTalk/Bg";
+  static constexpr const char* kContinue = "UIRoot/Common/PanelProcessing/GoWhite";
 };
 
 TEST_F(HubTurns, TurnsOneToThree) {
@@ -78,7 +81,12 @@ TEST_F(HubTurns, TurnsOneToThree) {
     SCOPED_TRACE(e.turn - 1);
     EXPECT_EQ(Role().LingPai, 5) << "action points of a new free time";
     PlayFreeTimeAndSleep();
-    // Night, settlement, and the next turn's first phases up to its free time.
+    // The night ends in the settlement: its report, then continue into the next turn's
+    // first phases up to its free time.
+    ASSERT_TRUE(panels().IsOpen<PanelProcessing>());
+    ASSERT_TRUE(h.RunUntil([this] { return ui.IsActive(kContinue); }, 30));
+    EXPECT_GT(h.Find("UIRoot/Common/PanelProcessing/GoScroll/Viewport/TransContent")->childCount(), 1u) << "report lines";
+    ASSERT_TRUE(ui.Tap(kContinue));
     PlayTalks();
     const RoleInfo role = Role();
     EXPECT_EQ(role.CurrentTurn, e.turn);

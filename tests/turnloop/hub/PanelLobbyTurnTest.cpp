@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/turnloop/hub/HubFixture.h"
+#include "turnloop/settlement/PanelProcessing.h"
 
 namespace Veltric::testing {
 namespace {
+
+constexpr const char* kContinue = "UIRoot/Common/PanelProcessing/GoWhite";
 
 // ---------------------------------------------------------------- calendar step
 
@@ -81,17 +85,22 @@ class Dispatcher : public HubTest, public ::testing::WithParamInterface<PhaseCas
 TEST_P(Dispatcher, StartsWhatThePhaseNeeds) {
   const PhaseCase& c = GetParam();
   EditRole([&](RoleInfo& r) { r.GameTypeStaues = c.phase; r.CurrentTurn = c.turn; });
-  DrawScript draws(c.drawsNpc ? std::vector<Draw>{{26, 40, 30}} : std::vector<Draw>{});
+  // Only the main phase's draw is scripted; the settlement draws its happenings freely.
+  std::unique_ptr<DrawScript> draws;
+  if (c.drawsNpc) draws = std::make_unique<DrawScript>(std::vector<Draw>{{26, 40, 30}});
   Gm().IsProdect = false;  // the phase text shows
   ::testing::internal::CaptureStderr();
   Open();
   const std::string log = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(draws.made(), draws.expected());
+  if (draws) {
+    EXPECT_EQ(draws->made(), draws->expected());
+  }
   std::vector<std::string> sends = recorder.Take();
   std::erase_if(sends, [](const std::string& s) { return !s.starts_with("EventBySystem") && s != "EventUpdateButtonState"; });
   EXPECT_EQ(sends, c.sends);
   EXPECT_EQ(Text("GoCalendar/TxtJieduan"), c.phaseText);
   EXPECT_TRUE(Shown("GoCalendar/TxtJieduan"));
+  EXPECT_EQ(panels().IsOpen<PanelProcessing>(), c.phase == 5 && c.turn != 92);
   if (c.screen.empty()) {
     EXPECT_EQ(log.find("is not built yet"), std::string::npos) << log;
   } else {
@@ -112,9 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         PhaseCase{"StatusCheck", 6, 2, {"EventBySystem{6,2,0}", "EventUpdateButtonState"}, "检测状态2", ""},
         PhaseCase{"WinterBeforeDorm", 2, 10, {"EventBySystem{2,10,0}", "EventUpdateButtonState"}, "寒假前10", ""},
         PhaseCase{"SummerMain", 0, 22, {"EventBySystem{0,22,0}", "EventUpdateButtonState"}, "暑假中主线22", "", true},
-        // The settlement's stand-in continues at once: turn 92 begins with its main phase.
-        PhaseCase{"SettlementAtTurn91", 5, 91, {"EventBySystem{0,92,0}", "EventUpdateButtonState"}, "主线任务92",
-                  "PanelProcessing", true},
+        PhaseCase{"SettlementAtTurn91", 5, 91, {"EventUpdateButtonState"}, "进行中91", ""},
         PhaseCase{"GraduationAtTurn92", 5, 92, {"EventUpdateButtonState"}, "进行中92", "PanelFinalCal"},
         PhaseCase{"UnknownPhaseOnlyRedrawsTheCalendar", 9, 2, {"EventUpdateButtonState"}, "", ""}),
     [](const auto& info) { return info.param.name; });
@@ -169,7 +176,12 @@ TEST_F(HubTest, OneRequestCarriesTheTurnThroughEmptyPhasesToFreeTime) {
   for (auto* rows : {&Gm().event_A_Data, &Gm().event_M_Data, &Gm().event_C_Data, &Gm().event_B_Data, &Gm().event_O_Data})
     rows->clear();
   Open();
-  // Night, settlement (stand-in), turn 4: main, three lessons, before dorm, statuses: free time.
+  // The night's request is empty: the settlement opens and reveals its report.
+  ASSERT_TRUE(panels().IsOpen<PanelProcessing>());
+  ASSERT_TRUE(h.RunUntil([this] { return ui.IsActive(kContinue); }));
+  ASSERT_TRUE(ui.Tap(kContinue));
+  // Turn 4: main, three lessons, before dorm, statuses: free time.
+  EXPECT_FALSE(panels().IsOpen<PanelProcessing>());
   EXPECT_EQ(Role().CurrentTurn, 4);
   EXPECT_EQ(Role().GameTypeStaues, 3);
   EXPECT_EQ(Role().LingPai, 5);
@@ -267,12 +279,14 @@ TEST_F(HubTest, LessonResultMessageCountsTheLessonOfTheDay) {
 TEST_F(HubTest, TripEndMovesToTheLastTripSettlementOrToYearThree) {
   EditRole([](RoleInfo& r) { r.CurrentTurn = 46; r.GameTypeStaues = 3; });
   Open();
-  ::testing::internal::CaptureStderr();
   panels().SendUIMessage(UIEventID::Summer2EndCal);
-  ::testing::internal::GetCapturedStderr();
-  // The settlement of turn 48 ran (its stand-in moves on), so the role is at turn 49.
-  EXPECT_EQ(Role().CurrentTurn, 49);
+  EXPECT_EQ(Role().CurrentTurn, 48);
+  EXPECT_EQ(Role().CurrentMonth, 8);
+  EXPECT_EQ(Role().CurrentDays, 2);
+  EXPECT_EQ(Role().GameTypeStaues, 5);
+  EXPECT_TRUE(panels().IsOpen<PanelProcessing>()) << "the settlement of the last trip turn runs next";
 
+  panels().Close<PanelProcessing>();
   EditRole([](RoleInfo& r) { r.CurrentTurn = 48; r.GameTypeStaues = 5; });
   panels().SendUIMessage(UIEventID::Summer2EndCal);
   EXPECT_EQ(Role().CurrentTurn, 49);
