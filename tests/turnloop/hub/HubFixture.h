@@ -28,7 +28,7 @@ class HubTest : public ::testing::Test {
     RoleInfo role;
     role.FirstName = "林";
     role.LastName = "小满";
-    role.roleHead = "head_1";
+    role.roleHead = "c_0";
     role.CurrentTurn = 2;
     role.CurrentXueQi = 1;
     role.CurrentMonth = 9;
