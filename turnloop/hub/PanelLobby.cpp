@@ -24,8 +24,8 @@ namespace {
 
 using K = FileSaveConstKey;
 using UI = UIEventID;
-constexpr int kDormIng = static_cast<int>(GameTypeStaue::DormIng);
-constexpr int kClassType = static_cast<int>(GameTypeStaue::ClassType);
+constexpr int kDormIng = GamePhase::DormIng;
+constexpr int kClassType = GamePhase::ClassType;
 constexpr float kBarMove = 0.5f;
 
 engine::Bus& Bus() { return engine::App::Current().bus(); }

@@ -21,15 +21,7 @@ namespace Veltric {
 namespace {
 
 using K = FileSaveConstKey;
-struct G {
-  static constexpr int MainType = static_cast<int>(GameTypeStaue::MainType);
-  static constexpr int ClassType = static_cast<int>(GameTypeStaue::ClassType);
-  static constexpr int DormBefore = static_cast<int>(GameTypeStaue::DormBefore);
-  static constexpr int DormIng = static_cast<int>(GameTypeStaue::DormIng);
-  static constexpr int DormEnd = static_cast<int>(GameTypeStaue::DormEnd);
-  static constexpr int GamIng = static_cast<int>(GameTypeStaue::GamIng);
-  static constexpr int CheckStatues = static_cast<int>(GameTypeStaue::CheckStatues);
-};
+using G = GamePhase;
 
 engine::Bus& Bus() { return engine::App::Current().bus(); }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UiRoot.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/turnloop/ScreenshotPixels.h"
 #include "tests/engine/save/TempDir.h"
 #include "turnloop/dialogue/PanelTalk.h"
 #include "turnloop/story/MonoGloalEventHandle.h"
@@ -26,25 +27,9 @@ namespace {
 using engine::Rect;
 using engine::testing::PixelAt;
 using engine::testing::Rgb;
-
-bool Near(Rgb a, Rgb b, int tolerance = 12) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-Rgb At(const engine::ImageData& frame, const Rect& r, float fx, float fy) {
-  return PixelAt(frame, static_cast<int>(r.x + r.width * fx), static_cast<int>(r.y + r.height * fy));
-}
-
-// Share of a rect's pixels that are near white: strokes of glyphs, not an empty or filled box.
-double LitShare(const engine::ImageData& frame, const Rect& r) {
-  int lit = 0, total = 0;
-  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
-    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x, ++total) {
-      Rgb c = PixelAt(frame, x, y);
-      if (c.r > 190 && c.g > 190 && c.b > 190) ++lit;
-    }
-  return total ? static_cast<double>(lit) / total : 0;
-}
+using testing::At;
+using testing::LitShare;
+using testing::Near;
 
 // The game's window showing the shipped opening: the counsellor's line over the dorm.
 TEST(PanelTalkWindow, ADialogueLineShowsThePortraitTheSpeakersNameAndChineseText) {

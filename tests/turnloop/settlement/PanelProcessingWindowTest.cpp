@@ -16,6 +16,7 @@
 #include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/turnloop/ScreenshotPixels.h"
 #include "tests/engine/save/TempDir.h"
 #include "turnloop/settlement/PanelProcessing.h"
 
@@ -25,11 +26,8 @@ namespace {
 using engine::Rect;
 using engine::testing::PixelAt;
 using engine::testing::Rgb;
+using testing::Near;
 using K = FileSaveConstKey;
-
-bool Near(Rgb a, Rgb b, int tolerance = 16) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
 
 // Share of a rect's pixels that are dark: glyph strokes on a light row.
 double DarkShare(const engine::ImageData& frame, const Rect& r) {
