@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "academics/lessons/LessonRules.h"
 #include "core/rules/RuleCellValidator.h"
 #include "core/state/GameManager.h"
 #include "core/tables/StaticDataManager.h"
@@ -47,6 +48,7 @@ engine::Status TableLoader::InItFile(const TextSource& source) {
   // Every table is read and parsed, nothing is committed yet: checks across the parsed
   // records go here, and a failure still leaves the earlier tables in place.
   if (engine::Status cells = RuleCellValidator::Check(lists, store); !cells) return cells;
+  if (engine::Status lessons = LessonRules::CheckSettings(lists.settingListData); !lessons) return lessons;
 
   StaticDataManager::Instance().dictData = std::move(store.dictData);
   static_cast<GameConfigLists&>(GameManager::Instance()) = std::move(lists);
