@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/assets/ImageDecode.h"
-#include "engine/net/JsonParse.h"
+#include "engine/base/JsonParse.h"
 
 namespace engine {
 

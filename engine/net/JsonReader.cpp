@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "engine/net/JsonParse.h"
+#include "engine/base/JsonParse.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,5 @@
 #include "engine/prefs/Preferences.h"
+#include "engine/base/JsonParse.h"
 
 #include <cmath>
 #include <limits>
@@ -27,9 +28,9 @@ const nlohmann::json& Preferences::Values() {
       lastError_ = error;
       break;
     case DurableFile::ReadOutcome::Read: {
-      nlohmann::json parsed = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-      if (parsed.is_object()) {
-        values_ = std::move(parsed);
+      Result<nlohmann::json> parsed = ParseJson(bytes);
+      if (parsed && parsed->is_object()) {
+        values_ = std::move(parsed).value();
         break;
       }
       std::filesystem::path aside = DurableFile::MoveAside(path_, error);

@@ -1,4 +1,5 @@
 #include "engine/prefs/PrivateSettingsFile.h"
+#include "engine/base/JsonParse.h"
 
 #include <sys/stat.h>
 
@@ -20,8 +21,8 @@ Result<nlohmann::json> PrivateSettingsFile::Read(const std::filesystem::path& pa
     case DurableFile::ReadOutcome::Read:
       break;
   }
-  nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded() || !doc.is_object())
+  Result<nlohmann::json> doc = ParseJson(bytes);
+  if (!doc || !doc->is_object())
     return Result<nlohmann::json>::Fail(ErrorCode::Format, path.string() + " is not a JSON object");
   return doc;
 }

@@ -1,4 +1,5 @@
 #include "engine/save/SaveStore.h"
+#include "engine/base/JsonParse.h"
 
 #include <cmath>
 #include <optional>
@@ -158,8 +159,9 @@ Result<SaveStore::OpenFile*> SaveStore::Open(const std::string& file) {
 }
 
 Status SaveStore::ReadEntries(const std::string& payload, OpenFile& open) {
-  nlohmann::json document = nlohmann::json::parse(payload, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) return Status::Fail(ErrorCode::Format, "not valid JSON");
+  Result<nlohmann::json> parsed = ParseJson(payload);
+  if (!parsed) return parsed.status();
+  const nlohmann::json& document = *parsed;
   if (!document.is_object()) return Status::Fail(ErrorCode::Format, "not a JSON object");
   for (auto it = document.begin(); it != document.end(); ++it) {
     if (IsWellFormedEntry(it.value())) {

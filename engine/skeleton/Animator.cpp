@@ -1,4 +1,5 @@
 #include "engine/skeleton/Animator.h"
+#include "engine/base/JsonParse.h"
 
 #include <cmath>
 
@@ -9,8 +10,9 @@
 namespace engine {
 
 bool Animator::ParseStates(std::string_view json, std::vector<AnimatorState>& out, std::string& error) {
-  nlohmann::json doc = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("states") || !doc["states"].is_array()) {
+  Result<nlohmann::json> parsed = ParseJson(json);
+  const nlohmann::json doc = parsed ? std::move(parsed).value() : nlohmann::json();
+  if (!doc.is_object() || !doc.contains("states") || !doc["states"].is_array()) {
     error = "animator data has no \"states\" list";
     return false;
   }

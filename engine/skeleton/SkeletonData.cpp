@@ -1,4 +1,5 @@
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/base/JsonParse.h"
 
 #include <cmath>
 
@@ -7,12 +8,12 @@
 namespace engine {
 
 std::optional<SkeletonData> SkeletonData::Parse(std::string_view json, std::string& error) {
-  nlohmann::json doc = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) {
-    error = "skeleton data is not a JSON object";
+  Result<nlohmann::json> doc = ParseJson(json);
+  if (!doc) {
+    error = "skeleton data is not a JSON object (" + doc.error() + ")";
     return std::nullopt;
   }
-  return FromJson(doc, error);
+  return FromJson(*doc, error);
 }
 
 std::optional<SkeletonData> SkeletonData::FromJson(const nlohmann::json& doc, std::string& error) {

@@ -407,7 +407,8 @@ TEST_F(CorruptSaveTest, ACorruptFileIsKeptAsideReportedAndReadsEmpty) {
   }
   const std::string whole = ReadBytes(store_.PathOf("university1"));
   const std::vector<std::string> damaged = {whole.substr(0, whole.size() / 2), "{ not json", "[1, 2]",
-                                            "\"text\"", "{\"k\":{\"type\":\"int\",\"value\":1}}}"};
+                                            "\"text\"", "{\"k\":{\"type\":\"int\",\"value\":1}}}",
+                                            std::string(20000, '[') + std::string(20000, ']')};
   for (const std::string& bytes : damaged) {
     reports_.clear();
     WriteBytes(store_.PathOf("university1"), bytes);

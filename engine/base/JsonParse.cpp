@@ -1,4 +1,4 @@
-#include "engine/net/JsonParse.h"
+#include "engine/base/JsonParse.h"
 
 #include <string>
 
