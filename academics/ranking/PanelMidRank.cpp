@@ -67,14 +67,21 @@ void PanelMidRank::OnInit() {
 void PanelMidRank::ShowBars() {
   const RoleInfo role = ToolsUtil::LoadRole();
   const char* heads[] = {"c_0", "c_7", "c_6", "c_3"};
+  engine::GameObject* content = BindObject("content");
   for (int g = 0; g < 3; ++g) {
     const int progress = g < static_cast<int>(role.CurrentCourse.size()) ? role.CurrentCourse[g].CourseProgress : 0;
     const int fills[] = {progress, engine::Random::Range(200, 400), engine::Random::Range(400, 600),
                          engine::Random::Range(400, 600)};
     for (int b = 0; b < 4; ++b) {
-      const std::string bar = "content/Stu" + std::to_string(4 * g + b);
-      ToolsUtil::SetSprite(Bind<engine::Image>(bar + "/StuHead0"), ConstValue::HeadIcon, heads[b]);
-      Bind<engine::Image>(bar + "/StuFill0")->fillAmount = static_cast<float>(fills[b]) / 1000.0f;
+      engine::GameObject* bar = content->Find("Stu" + std::to_string(4 * g + b));
+      engine::GameObject* head = bar ? bar->Find("StuHead0") : nullptr;
+      engine::GameObject* fill = bar ? bar->Find("StuFill0") : nullptr;
+      if (!head || !fill || !head->GetComponent<engine::Image>() || !fill->GetComponent<engine::Image>()) {
+        engine::Log::Error("mid-term ranking: bar ", 4 * g + b, " is missing its images");
+        continue;
+      }
+      ToolsUtil::SetSprite(head->GetComponent<engine::Image>(), ConstValue::HeadIcon, heads[b]);
+      fill->GetComponent<engine::Image>()->fillAmount = static_cast<float>(fills[b]) / 1000.0f;
     }
   }
 }

@@ -45,7 +45,7 @@ void PanelKeChengBiao::OnInit() {
 
   std::vector<GoItemKeChengBiao*> goItemList;
   for (int i = 0; i < kCells; ++i) {
-    auto* cell = Bind<GoItemKeChengBiao>("GoAllClass/GoItemClass" + std::to_string(i + 1));
+    auto* cell = Bind<GoItemKeChengBiao>("GoItemClass" + std::to_string(i + 1));
     cell->gameObject()->SetActive(false);
     goItemList.push_back(cell);
   }
