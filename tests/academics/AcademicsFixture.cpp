@@ -1,6 +1,8 @@
 #include "tests/academics/AcademicsFixture.h"
 
+#include "core/state/UIEventID.h"
 #include "core/ui/PanelToast.h"
+#include "engine/ui/UiRoot.h"
 
 namespace Veltric::testing {
 
@@ -11,6 +13,16 @@ std::string AcademicsTest::DismissToasts() {
     Panels().Close<PanelToast>();
   }
   return last;
+}
+
+void AcademicsTest::Trace(std::function<std::string()> probe) {
+  auto* o = h.app().scene().Create("Trace", h.app().Service<engine::UiRoot>().common());
+  auto* c = o->AddComponent<engine::Component>();
+  for (int id : {UIEventID::RoleInfoChange, UIEventID::CurrentCourseClassAdd})
+    Panels().Subscribe(id, c, [this, probe](int m) { trace.push_back(std::to_string(m) + " " + probe()); });
+  h.app().bus().Listen<EventCheck>([this, probe](const EventCheck&) { trace.push_back("check " + probe()); });
+  h.app().bus().Listen<EventCheckClassStatue>(
+      [this, probe](const EventCheckClassStatue&) { trace.push_back("class " + probe()); });
 }
 
 }  // namespace Veltric::testing

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/GameSetup.h"
 #include "engine/testing/UiDriver.h"
@@ -19,6 +21,11 @@ class AcademicsTest : public RulesTest {
   engine::PanelManager& Panels() { return h.app().Service<engine::PanelManager>(); }
   // Closes every toast that shows, returning the last text.
   std::string DismissToasts();
+  // Records, in order, the UI messages 3004 and 3005 and the hand-back messages, each with what
+  // `probe` reads from the save store at that moment.
+  void Trace(std::function<std::string()> probe);
+
+  std::vector<std::string> trace;
 
   engine::testing::UiDriver ui{h};
 };
