@@ -37,6 +37,8 @@ struct Screen {
   std::function<std::string(engine::PanelManager&)> open;
 };
 
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
 void PrepareRole(bool chosen) {
   GameManager::Instance().CurrentRoleId = 1;
   RoleInfo role;
