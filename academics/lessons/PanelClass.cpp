@@ -5,6 +5,7 @@
 #include "academics/lessons/PanelTaoKe.h"
 #include "core/rules/Saturating.h"
 #include "core/rules/ToolsUtil.h"
+#include "core/state/ConstValue.h"
 #include "core/state/UIEventID.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
@@ -38,6 +39,9 @@ void PanelClass::OnInit() {
 
   SpineSucessBG->SetActive(false);
   SpineFailedBG->SetActive(false);
+  // The board shows the course being taught.
+  Bind<engine::Text>("TxtCourseName")->SetText(data_.courseName);
+  if (data_.courseElect) ToolsUtil::SetSprite(Bind<engine::Image>("CourseIcon"), ConstValue::ClassIcon, data_.courseElect->CourseImage);
   DrawClassmate();
   ShowOptions();
   ToolsUtil::ShowLowTip(engine::text::Format("第{0}节课，课程名是<color=#ff3535>{1}</color>", data_.courseJie,

@@ -126,13 +126,21 @@ INSTANTIATE_TEST_SUITE_P(
                                                 engine::PanelManager::kCommon);
                  EXPECT_TRUE(opened) << opened.error();
                  p.CloseByPath(PanelConf::PanelToast);  // the lesson's opening toast would dim it
-                 return std::string("UIRoot/Common/PanelClass/Board/GoPerson");
+                 return std::string("UIRoot/Common/PanelClass/Board/CourseIcon");
                }},
         Screen{"Timetable", true,
                [](engine::PanelManager& p) {
                  auto opened = p.Open<PanelKeChengBiao>(PanelKeChengBiaoData{}, engine::PanelManager::kCommon);
                  EXPECT_TRUE(opened) << opened.error();
                  return std::string();  // cells of text only
+               }},
+        Screen{"LessonResult", true,
+               [](engine::PanelManager& p) {
+                 static const ClassBehaviourData attentive = GameManager::Instance().classBehaviorLits[0];
+                 auto opened = p.Open<PanelClassEnd>(PanelClassEndData{true, &attentive, ToolsUtil::GetCourseDataById(116), 1},
+                                                     engine::PanelManager::kCommon);
+                 EXPECT_TRUE(opened) << opened.error();
+                 return std::string();  // numbers only
                }},
         Screen{"MidRank", true,
                [](engine::PanelManager& p) {
