@@ -44,6 +44,8 @@ engine::Status LessonRules::CheckSettings(const std::vector<SettingData>& settin
   return engine::Status::Ok();
 }
 
+int LessonRules::Percent(int value, int change) { return std::clamp(SaturatingAdd(value, change), 0, 100); }
+
 bool LessonRules::HasTalent(const RoleInfo& role, int talentId) {
   return std::find(role.TeZiList.begin(), role.TeZiList.end(), talentId) != role.TeZiList.end();
 }

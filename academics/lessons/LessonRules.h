@@ -28,6 +28,9 @@ class LessonRules {
   // A setting 36 of 0 would divide the rates by zero: a configuration error at load.
   static engine::Status CheckSettings(const std::vector<SettingData>& settings);
 
+  // value + change kept within 0 to 100: fatigue, pressure and motivation.
+  static int Percent(int value, int change);
+
   // The talent's value when the role has it, else 0.
   static float TalentValue(const RoleInfo& role, int talentId);
   static bool HasTalent(const RoleInfo& role, int talentId);

@@ -19,8 +19,6 @@ namespace {
 
 engine::PanelManager& Panels() { return engine::App::Current().Service<engine::PanelManager>(); }
 
-int Clamp100(int value, int change) { return std::clamp(SaturatingAdd(value, change), 0, 100); }
-
 }  // namespace
 
 void PanelClass::OnInit() {
@@ -92,9 +90,9 @@ void PanelClass::OnChoose(int id, const ClassBehaviourData& row, float rate) {
   behaviorDataSelect = &row;
   RoleInfo role = ToolsUtil::LoadRole();
   GoSelect->SetActive(false);
-  role.Pressure = Clamp100(role.Pressure, row.pressureChange);
-  role.Fatigue = Clamp100(role.Fatigue, row.fatigueChange);
-  role.Motivation = Clamp100(role.Motivation, row.motivationChange);
+  role.Pressure = LessonRules::Percent(role.Pressure, row.pressureChange);
+  role.Fatigue = LessonRules::Percent(role.Fatigue, row.fatigueChange);
+  role.Motivation = LessonRules::Percent(role.Motivation, row.motivationChange);
   ToolsUtil::SaveRole(role);
   Panels().SendUIMessage(UIEventID::RoleInfoChange);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "academics/lessons/LessonRules.h"
 #include "core/rules/Saturating.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/EventsStory.h"
@@ -15,12 +16,6 @@
 #include "engine/ui/Text.h"
 
 namespace Veltric {
-
-namespace {
-
-int Clamp100(int value, int change) { return std::clamp(SaturatingAdd(value, change), 0, 100); }
-
-}  // namespace
 
 void PanelTaoKe::OnInit() {
   const auto* given = std::any_cast<PanelTaoKeData>(&openData());
@@ -50,9 +45,9 @@ void PanelTaoKe::OnClickSkip() {
 
   RoleInfo role = ToolsUtil::LoadRole();
   if (skip) {
-    role.Fatigue = Clamp100(role.Fatigue, skip->fatigueChange);
-    role.Pressure = Clamp100(role.Pressure, skip->pressureChange);
-    role.Motivation = Clamp100(role.Motivation, skip->motivationChange);
+    role.Fatigue = LessonRules::Percent(role.Fatigue, skip->fatigueChange);
+    role.Pressure = LessonRules::Percent(role.Pressure, skip->pressureChange);
+    role.Motivation = LessonRules::Percent(role.Motivation, skip->motivationChange);
   }
   role.CurrentClassStatues = 2;
   role.GameTypeStaues = static_cast<int>(GameTypeStaue::DormBefore);
