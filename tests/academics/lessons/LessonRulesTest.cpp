@@ -157,6 +157,16 @@ TEST_F(LessonRulesTest, GainsGoldenTable) {
   }
 }
 
+TEST_F(LessonRulesTest, GainsHaveNoLowerBound) {
+  option.efficiency = -1.0f;
+  course.weight_kno = 200;
+  const PanelClassEndData result{true, &option, &course, 1};
+  engine::ScriptedRandom script({0.0});
+  const LessonGains g = LessonRules::Gains(result, Role());
+  EXPECT_EQ(LessonRules::Whole(g.attributes[0]), -2);  // ceil(-2.4)
+  EXPECT_LT(LessonRules::Whole(g.course), -20);        // about 20 × -1 × 1.2
+}
+
 TEST_F(LessonRulesTest, StatusProductIsOneCeilAtTheEnd) {
   // 50 × 1.1 in floats is 55.000004 as a double, but 55 in 32-bit: the gains never leave float.
   SetStatuses({{5, 1}, {8, 1}, {12, 1}});

@@ -57,6 +57,17 @@ TEST_F(LessonScreensTest, OpeningDrawsAClassmateAndShowsTheOptions) {
   EXPECT_FALSE(ui.IsActive(kClass + "SpineSucessBG"));
 }
 
+TEST_F(LessonScreensTest, MoreBehaviourRowsThanOptionsShowsTheFirstFour) {
+  ClassBehaviourData extra = Gm().classBehaviorLits[0];
+  extra.ID = 5;
+  extra.optionText = "第五种选择";
+  Gm().classBehaviorLits.push_back(extra);
+  OpenLesson(1);
+  DismissToasts();
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(ui.IsActive(Option(i))) << i;
+  EXPECT_EQ(ui.Text(Option(4) + "/TxtSClass"), Gm().classBehaviorLits[3].optionText);
+}
+
 TEST_F(LessonScreensTest, AttendingClampsRollsWaitsAndParksTheResult) {
   EditRole([](RoleInfo& r) {
     r.Fatigue = 95;
@@ -178,10 +189,10 @@ TEST_F(LessonScreensTest, ResultAppliesAtOpeningThenDoneHandsBack) {
     r.CurrentCourse[0].CourseProgress = 990;
   });
   Gm().RandomNpcID = 30;
-  // A course that teaches only knowledge, 1200 a lesson: the gain passes the cap.
+  // A course that teaches only knowledge: 995 + 12 passes the cap.
   CourseElectiveData heavy = *course;
   heavy.weight_emo = heavy.weight_exp = heavy.weight_mem = heavy.weight_log = 0;
-  heavy.weight_kno = 1000;
+  heavy.weight_kno = 800;
   ClassBehaviourData attentive = Gm().classBehaviorLits[0];  // efficiency 1.2
   Gm().classEndData = PanelClassEndData{true, &attentive, &heavy, 2};
   Trace([this] { return Counters(); });
@@ -191,10 +202,10 @@ TEST_F(LessonScreensTest, ResultAppliesAtOpeningThenDoneHandsBack) {
   }
   ASSERT_TRUE(Panels().IsOpen<PanelClassEnd>());
   EXPECT_FALSE(Gm().classEndData.has_value());
-  // knowledge: 1 × (1 × (1.2 × (1.2 × 10))) = 14.4 → 15; course: 30 × 1.2 × 1.2 = 43.2 → 44.2 → 45.
+  // knowledge: 1 × (1 × (1.2 × (1.2 × 8))) = 11.52 → 12; course: 30 × 1.2 × 1.2 = 43.2 → 44.2 → 45.
   EXPECT_EQ(ui.Text(kEnd + "Att1/TxtAtt1CurVal"), "995");
-  EXPECT_EQ(ui.Text(kEnd + "Att1/TxtAtt1Add"), "+15");
-  EXPECT_EQ(ui.Text(kEnd + "Att1/TxtAtt1EndVal"), "1010");  // shown uncapped
+  EXPECT_EQ(ui.Text(kEnd + "Att1/TxtAtt1Add"), "+12");
+  EXPECT_EQ(ui.Text(kEnd + "Att1/TxtAtt1EndVal"), "1007");  // shown uncapped
   EXPECT_EQ(ui.Text(kEnd + "Att2/TxtAtt2Add"), "+0");
   EXPECT_EQ(ui.Text(kEnd + "Course/TxtClassAdd"), "+45");
   EXPECT_EQ(ui.Text(kEnd + "Course/TxtClassEndVal"), "1000");  // shown capped
