@@ -1,6 +1,6 @@
 #include "academics/lessons/PanelClass.h"
 
-#include "academics/lessons/ClassStageEvents.h"
+#include "academics/lessons/PanelClassEnd.h"
 #include "academics/lessons/LessonRules.h"
 #include "academics/lessons/PanelTaoKe.h"
 #include "core/rules/Saturating.h"
@@ -12,6 +12,7 @@
 #include "engine/random/Random.h"
 #include "engine/text/Format.h"
 #include "engine/ui/PanelManager.h"
+#include "turnloop/story/MonoGloalEventHandle.h"
 
 namespace Veltric {
 
@@ -139,7 +140,13 @@ void PanelClass::ClassEnd(bool isSucess, const ClassBehaviourData& classData) {
   const RoleInfo role = ToolsUtil::LoadRole();
   GameManager::Instance().classEndData = PanelClassEndData{isSucess, &classData, data_.courseElect, data_.courseJie};
   Close();
-  ClassStageEvents::Get().OnCheckEventData(1, role.CurrentTurn, 0, true);
+  if (MonoGloalEventHandle* story = MonoGloalEventHandle::Instance()) {
+    story->OnCheckEventData(1, role.CurrentTurn, 0, true);
+    return;
+  }
+  // Without the story service (a bare test App) no class-stage event can play.
+  engine::Log::Warn("lesson: no story service; the result opens at once");
+  PanelClassEnd::OpenParked();
 }
 
 }  // namespace Veltric

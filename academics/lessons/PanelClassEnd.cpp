@@ -26,6 +26,15 @@ std::string Plus(int gain) { return "+" + engine::text::FormatInt(gain); }
 
 }  // namespace
 
+bool PanelClassEnd::OpenParked() {
+  const std::optional<PanelClassEndData>& parked = GameManager::Instance().classEndData;
+  if (!parked || !parked->classData || !parked->electiveData) return false;
+  const PanelClassEndData copy = *parked;
+  auto opened = engine::App::Current().Service<engine::PanelManager>().Open<PanelClassEnd>(copy, engine::PanelManager::kCommon);
+  if (!opened) engine::Log::Error("lesson result: ", opened.error());
+  return static_cast<bool>(opened);
+}
+
 void PanelClassEnd::OnInit() {
   const auto* given = std::any_cast<PanelClassEndData>(&openData());
   data_ = given ? *given : PanelClassEndData{};

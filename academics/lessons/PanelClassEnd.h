@@ -14,6 +14,10 @@ class PanelClassEnd : public engine::Panel {
  public:
   static constexpr std::string_view kLayout = PanelConf::PanelClassEnd;
 
+  // Opens the result with a copy of GameManager.classEndData. False, opening nothing, when no
+  // lesson is parked or the parked result names no lesson.
+  static bool OpenParked();
+
  protected:
   void OnInit() override;
 

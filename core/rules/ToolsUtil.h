@@ -135,6 +135,11 @@ class ToolsUtil {
   static engine::Result<std::vector<EventCommonData>> CheckVarible(const std::vector<EventCommonData>& rows);
   static engine::Result<std::vector<EventEndAllData>> CheckEndVarible(const std::vector<EventEndAllData>& rows);
 
+  // ---- Story (core/rules/ToolsUtilStory.cpp) ----
+  // Plays one free-time story event at once, without its requirements, window or done test; an
+  // id the turn's table lacks is an empty queue, which moves the phase on.
+  static void LeadToEventById(int eventId);
+
   // ---- Effects ----
   static void AddPropReward(int id, float value);
   // Every entry of an effect cell in order, through AddPropReward; a malformed entry anywhere

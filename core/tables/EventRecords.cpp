@@ -1,6 +1,7 @@
 #include "core/tables/EventRecords.h"
 
 #include "core/tables/RowReader.h"
+#include "core/tables/TableReadError.h"
 
 namespace Veltric {
 
@@ -10,6 +11,8 @@ void EventCommonData::ReadData(std::string_view str) {
   eventName = r.Text(1);
   eventPossiblity = r.IntOr(2, 0);
   eventWeight = r.IntOr(3, 0);
+  // The weighted draw needs weights of 0 or more.
+  if (eventWeight < 0) throw TableReadError(3, "权重不能为负数：" + std::to_string(eventWeight));
   requiredVariables = r.TextList(4);
   startTime = r.IntOr(5, 0);
   endTime = r.IntOr(6, 0);

@@ -25,6 +25,7 @@
 #include "startup/platform/TapTapManager.h"
 #include "startup/settings/GameSettings.h"
 #include "startup/words/WordManager.h"
+#include "turnloop/story/MonoGloalEventHandle.h"
 
 namespace Veltric {
 
@@ -86,7 +87,7 @@ engine::Coroutine StartGame::Run() {
   }
   InitAppConfig();
   if (!InItFile()) co_return;
-  // The story-event service joins the boot object once the turn loop is built; the pool now.
+  gameObject()->AddComponent<MonoGloalEventHandle>();
   gameObject()->AddComponent<ObjectPoolManager>();
   ToolsUtil::CheckCommonTimer();
   WordManager::Instance().Init();

@@ -6,6 +6,9 @@
 #include "academics/timetable/PanelKeChengBiao.h"
 #include "core/state/EventsAcademics.h"
 #include "core/state/UIEventID.h"
+#include "core/ui/CamerShake.h"
+#include "turnloop/dialogue/PanelTalk.h"
+#include "turnloop/story/MonoGloalEventHandle.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/text/Numbers.h"
 #include "tests/academics/AcademicsFixture.h"
@@ -93,6 +96,9 @@ class FirstTermScenarioTest : public AcademicsTest {
       r.Emotion = r.Expression = r.KnowLedge = r.Logic = r.Memorization = 60;
     });
     ToolsUtil::SaveData(K::save_keyCurrentLesson, 1);
+    // The story service on the boot object, as the start-up road adds it.
+    h.app().scene().Create("StartGame")->AddComponent<MonoGloalEventHandle>();
+    h.app().Service<engine::UiRoot>().common()->AddComponent<CamerShake>();
     auto* o = h.app().scene().Create("LessonLoop", h.app().Service<engine::UiRoot>().common());
     loop = o->AddComponent<LessonLoop>();
     loop->Attach(h.app());
@@ -107,6 +113,15 @@ class FirstTermScenarioTest : public AcademicsTest {
     });
     ToolsUtil::SaveData(K::save_keyPlayerTaoKe, false);
   }
+  // Plays the open dialogues to their end, taking the first option of a choice.
+  void TapThroughTalks() {
+    for (int i = 0; i < 80 && Panels().IsOpen<PanelTalk>(); ++i) {
+      talked = true;
+      if (!ui.Tap("UIRoot/Common/PanelTalk/GoContent/Options/Option1") && !ui.Tap("UIRoot/Common/PanelTalk/Bg")) h.Step();
+      h.Step();
+    }
+    ASSERT_FALSE(Panels().IsOpen<PanelTalk>());
+  }
   static int Number(const std::string& text) { return engine::text::ParseInt(text.substr(text[0] == '+' ? 1 : 0)).value_or(-99999); }
   // Attends the open lesson with option 1, and adds what its result showed.
   void Attend() {
@@ -115,13 +130,19 @@ class FirstTermScenarioTest : public AcademicsTest {
     ASSERT_TRUE(ui.Tap("UIRoot/Common/PanelClass/GoSelect/BtnPlayerClass1"));
     h.RunFor(4.1);
     ASSERT_TRUE(ui.Tap("UIRoot/Pop/PanelAlert/Frame/BtnSure"));
+    // The class-stage story may play first: a classmate's talk can change the attributes.
+    talked = false;
+    TapThroughTalks();
     ASSERT_TRUE(Panels().IsOpen<PanelClassEnd>());
     const std::string end = "UIRoot/Common/PanelClassEnd/bg/";
     int* rows[] = {&expected.KnowLedge, &expected.Expression, &expected.Memorization, &expected.Logic, &expected.Emotion};
     for (int row = 0; row < 5; ++row) {
       const std::string n = std::to_string(row + 1);
-      EXPECT_EQ(Number(ui.Text(end + "Att" + n + "/TxtAtt" + n + "CurVal")), *rows[row]);
-      *rows[row] += Number(ui.Text(end + "Att" + n + "/TxtAtt" + n + "Add"));
+      const int shown = Number(ui.Text(end + "Att" + n + "/TxtAtt" + n + "CurVal"));
+      if (!talked) {
+        EXPECT_EQ(shown, *rows[row]);
+      }
+      *rows[row] = shown + Number(ui.Text(end + "Att" + n + "/TxtAtt" + n + "Add"));
     }
     const int courseId = Gm().CurrentClassId;
     for (CoursePro& c : expected.CurrentCourse)
@@ -154,12 +175,16 @@ class FirstTermScenarioTest : public AcademicsTest {
 
   LessonLoop* loop = nullptr;
   RoleInfo expected;
+  bool talked = false;
   int lessonsHeld = 0;
 };
 
 TEST_F(FirstTermScenarioTest, SelectionThenTurnsOneToFourWithTheirLessons) {
-  // Turn 1: the story opens the course selection in the class stage.
-  ASSERT_TRUE(Panels().Open<PanelSelectCourse>(PanelSelectCourseData{}, engine::PanelManager::kCommon));
+  // Turn 1: the class stage's story asks for the course selection.
+  EditRole([](RoleInfo& r) { r.GameTypeStaues = 1; });
+  h.app().bus().Send(EventBySystem{1, 1, 0});
+  TapThroughTalks();
+  ASSERT_TRUE(Panels().IsOpen<PanelSelectCourse>());
   const std::string sel = "UIRoot/Common/PanelSelectCourse/";
   for (const char* row : {"bixiu/BiXiu1", "xuanxiu/XuanXiu0", "xuanxiu/XuanXiu7"}) {
     ASSERT_TRUE(ui.Tap(sel + row));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "academics/lessons/ClassStageEvents.h"
 #include "academics/lessons/PanelClass.h"
 #include "academics/lessons/PanelClassEnd.h"
 #include "academics/lessons/PanelTaoKe.h"
@@ -74,18 +73,12 @@ TEST_F(LessonScreensTest, AttendingClampsRollsWaitsAndParksTheResult) {
     r.Pressure = 50;
     r.Motivation = 99;
   });
-  std::vector<std::string> handed;
-  ClassStageEvents::Get().checkEventData = [&](int phase, int turn, int point, bool classEvent) {
-    handed.push_back(std::to_string(phase) + " " + std::to_string(turn) + " " + std::to_string(point) + " " +
-                     (classEvent ? "class" : "-") + (Panels().IsOpen<PanelClass>() ? " open" : " closed"));
-  };
   Trace([this] { return Counters(); });
   OpenLesson(1);
   DismissToasts();
-  const ClassBehaviourData& row = Gm().classBehaviorLits[3];  // fatigue +8, pressure +5, motivation +5
   {
     engine::ScriptedRandom script({0.6});  // at most the rate: success
-    ASSERT_TRUE(ui.Tap(Option(4)));
+    ASSERT_TRUE(ui.Tap(Option(4)));  // fatigue +8, pressure +5, motivation +5
   }
   EXPECT_EQ(trace, std::vector<std::string>{"3004 4/2 f100 p55 m100 kno0"});  // saved before the message
   EXPECT_FALSE(ui.IsActive(kClass + "GoSelect"));
@@ -103,13 +96,12 @@ TEST_F(LessonScreensTest, AttendingClampsRollsWaitsAndParksTheResult) {
   EXPECT_FALSE(ui.IsActive(kClass + "SpineSucessBG"));
   ASSERT_TRUE(ui.Tap("UIRoot/Pop/PanelAlert/Frame/BtnSure"));
 
-  EXPECT_EQ(handed, std::vector<std::string>{"1 2 0 class closed"});
-  ASSERT_TRUE(Gm().classEndData.has_value());
-  EXPECT_TRUE(Gm().classEndData->isSucess);
-  EXPECT_EQ(Gm().classEndData->classData, &row);
-  EXPECT_EQ(Gm().classEndData->electiveData, course);
-  EXPECT_EQ(Gm().classEndData->currentJieke, 1);
-  ClassStageEvents::Get().checkEventData = nullptr;
+  // No story service here: the parked result opens at once (with the service, see the
+  // first-term run), its gains from this lesson's option and course.
+  EXPECT_FALSE(Panels().IsOpen<PanelClass>());
+  ASSERT_TRUE(Panels().IsOpen<PanelClassEnd>());
+  EXPECT_FALSE(Gm().classEndData.has_value());
+  EXPECT_EQ(ui.Text(kEnd + "Course/TxtClassName"), course->CourseName);
 }
 
 TEST_F(LessonScreensTest, AFailedRollAndTheResultOpensWhenNoStoryServiceAnswers) {
@@ -183,6 +175,13 @@ TEST_F(LessonScreensTest, BackFromTheSkipChangesNothing) {
   EXPECT_TRUE(ui.IsActive(Option(1)));
 }
 
+TEST_F(LessonScreensTest, AParkedResultWithoutALessonOpensNothing) {
+  EXPECT_FALSE(PanelClassEnd::OpenParked());
+  Gm().classEndData = PanelClassEndData{};
+  EXPECT_FALSE(PanelClassEnd::OpenParked());
+  EXPECT_FALSE(Panels().IsOpen<PanelClassEnd>());
+}
+
 TEST_F(LessonScreensTest, ResultAppliesAtOpeningThenDoneHandsBack) {
   EditRole([](RoleInfo& r) {
     r.KnowLedge = 995;
@@ -198,7 +197,7 @@ TEST_F(LessonScreensTest, ResultAppliesAtOpeningThenDoneHandsBack) {
   Trace([this] { return Counters(); });
   {
     engine::ScriptedRandom script({0.0});  // the course fraction: rounds up
-    ClassStageEvents::OpenParkedResult();
+    ASSERT_TRUE(PanelClassEnd::OpenParked());
   }
   ASSERT_TRUE(Panels().IsOpen<PanelClassEnd>());
   EXPECT_FALSE(Gm().classEndData.has_value());

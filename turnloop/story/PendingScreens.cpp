@@ -1,0 +1,61 @@
+#include "turnloop/story/PendingScreens.h"
+
+#include "academics/courses/PanelSelectCourse.h"
+#include "academics/lessons/PanelClassEnd.h"
+#include "academics/ranking/PanelMidRank.h"
+
+#include "core/state/EventsStory.h"
+#include "core/state/GameManager.h"
+#include "core/state/UIEventID.h"
+#include "core/ui/PanelConf.h"
+#include "engine/base/Log.h"
+#include "engine/ui/PanelManager.h"
+
+namespace Veltric {
+
+namespace {
+
+engine::PanelManager& Panels() { return engine::App::Current().Service<engine::PanelManager>(); }
+
+}  // namespace
+
+void PendingScreens::NotBuilt(const std::string& layoutPath, const std::string& what) {
+  engine::Log::Error("screen ", layoutPath, " is not built yet; ", what);
+}
+
+void PendingScreens::ContinueQueue() {
+  Panels().SendUIMessage(UIEventID::ShowBottomBtn);
+  engine::App::Current().bus().Send(EventCheckHaveDone{false});
+}
+
+void PendingScreens::Activity(int systemType, const std::string& layoutPath) {
+  if (systemType == 1 || systemType == 2) {
+    const engine::Status opened =
+        systemType == 1 ? Panels().Open<PanelSelectCourse>(PanelSelectCourseData{}, engine::PanelManager::kCommon).status()
+                        : Panels().Open<PanelMidRank>(PanelMidRankData{}, engine::PanelManager::kCommon).status();
+    if (opened.ok()) return;
+    engine::Log::Error("story: system type ", systemType, ": ", opened.message());
+  }
+  NotBuilt(layoutPath, "system type " + std::to_string(systemType) + " skipped, the story goes on");
+  if (systemType == 11) Panels().SendUIMessage(UIEventID::CloseTalk);
+  ContinueQueue();
+}
+
+void PendingScreens::ClassEnd() {
+  if (PanelClassEnd::OpenParked()) return;
+  NotBuilt(PanelConf::PanelClassEnd, "the lesson result is skipped, the lessons go on");
+  GameManager::Instance().classEndData.reset();
+  Panels().SendUIMessage(UIEventID::CurrentCourseClassAdd);
+  engine::App::Current().bus().Send(EventCheckClassStatue{});
+}
+
+void PendingScreens::FoodEnd(int dishId) {
+  NotBuilt(PanelConf::PanelFoodEnd, "the meal result of dish " + std::to_string(dishId) + " is skipped");
+}
+
+void PendingScreens::GameEnd(int eventId) {
+  NotBuilt(PanelConf::PanelGameEnd, "ending " + std::to_string(eventId) + " is skipped, the story goes on");
+  ContinueQueue();
+}
+
+}  // namespace Veltric

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace Veltric {
+
+// Screens that later work builds (activities, the lesson result, the meal result, the ending
+// screen). Until a screen exists, asking for it logs a line and the run goes
+// on as the screen's end would make it, so no phase waits on a screen that never opens. Each
+// function is replaced by the real open call once its screen is built.
+class PendingScreens {
+ public:
+  // An activity of a system type: the course selection (1) and the mid-term ranking (2) open;
+  // for any other, the dialogue that launched it is closed (type 11 had only hidden it), the
+  // hub's bottom menu comes back and the play queue goes on.
+  static void Activity(int systemType, const std::string& layoutPath);
+  // The lesson result with the parked result; a parked result that names no lesson is used up
+  // and the lesson loop goes on.
+  static void ClassEnd();
+  // The meal result of a take-away dish; the delivery talk's end goes on by itself.
+  static void FoodEnd(int dishId);
+  // The ending screen with a forced ending; the play queue goes on.
+  static void GameEnd(int eventId);
+
+ private:
+  static void NotBuilt(const std::string& layoutPath, const std::string& what);
+  static void ContinueQueue();
+};
+
+}  // namespace Veltric
