@@ -12,6 +12,7 @@
 #include "academics/courses/PanelSelectCourse.h"
 #include "academics/lessons/PanelClass.h"
 #include "academics/lessons/PanelClassEnd.h"
+#include "academics/lessons/PanelTaoKe.h"
 #include "academics/ranking/PanelMidRank.h"
 #include "academics/timetable/PanelKeChengBiao.h"
 #include "academics/courses/CourseCommit.h"
@@ -133,6 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                  auto opened = p.Open<PanelKeChengBiao>(PanelKeChengBiaoData{}, engine::PanelManager::kCommon);
                  EXPECT_TRUE(opened) << opened.error();
                  return std::string();  // cells of text only
+               }},
+        Screen{"Skip", true,
+               [](engine::PanelManager& p) {
+                 const CourseElectiveData* c = ToolsUtil::GetCourseDataById(116);
+                 EXPECT_TRUE(p.Open<PanelClass>(PanelClassData{2, c->CourseName, c, {}}, engine::PanelManager::kCommon));
+                 p.CloseByPath(PanelConf::PanelToast);
+                 auto opened = p.Open<PanelTaoKe>(PanelTaoKeData{"真的要翘掉后两节课?", 2}, engine::PanelManager::kCommon);
+                 EXPECT_TRUE(opened) << opened.error();
+                 return std::string();
                }},
         Screen{"LessonResult", true,
                [](engine::PanelManager& p) {
