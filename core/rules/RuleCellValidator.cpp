@@ -8,8 +8,6 @@
 #include "core/rules/ItemPropPairs.h"
 #include "core/rules/VariableElement.h"
 #include "core/tables/DataType.h"
-#include "core/tables/StaticDataManager.h"
-#include "core/tables/TableRegistry.h"
 #include "core/tables/TableRowParser.h"
 
 namespace Veltric {
@@ -116,11 +114,10 @@ const std::map<int, Checker>& Checkers() {
 
 // The file line of a list's record: lists hold the non-blank raw rows in order, and raw rows
 // start after the three header lines (the loader counts lines from 1 with the headers).
-size_t LineOf(const std::vector<std::string_view>* rows, size_t record) {
+size_t LineOf(const std::vector<std::string_view>& rows, size_t record) {
   constexpr size_t kFirstRowLine = 4;
-  if (rows == nullptr) return 0;
-  for (size_t i = 0; i < rows->size(); ++i) {
-    if (IsBlankTableRow((*rows)[i])) continue;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (IsBlankTableRow(rows[i])) continue;
     if (record-- == 0) return i + kFirstRowLine;
   }
   return 0;
@@ -128,17 +125,14 @@ size_t LineOf(const std::vector<std::string_view>* rows, size_t record) {
 
 }  // namespace
 
-engine::Status RuleCellValidator::Check(const GameConfigLists& lists, const StaticDataManager& store) {
-  for (const TableRegistration& entry : TableRegistry::Entries()) {
-    auto checker = Checkers().find(entry.id);
-    if (checker == Checkers().end()) continue;
-    const std::optional<RecordFault> fault = checker->second(lists);
-    if (!fault) continue;
-    const size_t line = LineOf(store.GetTable(entry.id), fault->record);
-    const TableReadError error(fault->cell.column, fault->cell.status.message());
-    return engine::Status::Fail(engine::ErrorCode::Format, DescribeRowError(entry.path, line, error));
-  }
-  return engine::Status::Ok();
+engine::Status RuleCellValidator::CheckTable(int id, const GameConfigLists& lists, const std::vector<std::string_view>& rows,
+                                             const std::string& path) {
+  auto checker = Checkers().find(id);
+  if (checker == Checkers().end()) return engine::Status::Ok();
+  const std::optional<RecordFault> fault = checker->second(lists);
+  if (!fault) return engine::Status::Ok();
+  const TableReadError error(fault->cell.column, fault->cell.status.message());
+  return engine::Status::Fail(engine::ErrorCode::Format, DescribeRowError(path, LineOf(rows, fault->record), error));
 }
 
 }  // namespace Veltric

@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "core/state/ShuChongType.h"
+#include "core/tables/TableLoader.h"
 #include "core/state/StatuesType.h"
 #include "engine/random/ScriptedRandom.h"
 #include "tests/core/rules/RulesFixture.h"
+#include "tests/core/tables/TableTextSources.h"
 
 namespace Veltric::testing {
 namespace {
@@ -71,12 +73,16 @@ TEST_F(LessonRulesTest, RateTable) {
   }
 }
 
-TEST_F(LessonRulesTest, SettingThirtySixMustNotBeZero) {
-  EXPECT_TRUE(LessonRules::CheckSettings(Gm().settingListData).ok());
-  Gm().settingListData.back().values = 0.0f;
-  const engine::Status bad = LessonRules::CheckSettings(Gm().settingListData);
+TEST_F(LessonRulesTest, SettingThirtySixOfZeroStopsTheLoad) {
+  const size_t settings = Gm().settingListData.size();
+  auto tables = EmptyTables();
+  tables["Config/setting"] = "h\nh\nh\n36,成功率系数,,0\n";
+  const engine::Status bad = TableLoader::InItFile(MapTextSource(tables));
   EXPECT_FALSE(bad.ok());
-  EXPECT_NE(bad.message().find("36"), std::string::npos);
+  EXPECT_NE(bad.message().find("setting 36"), std::string::npos);
+  EXPECT_EQ(Gm().settingListData.size(), settings);  // nothing of the load was kept
+  tables["Config/setting"] = "h\nh\nh\n36,成功率系数,,200\n";
+  EXPECT_TRUE(TableLoader::InItFile(MapTextSource(tables)).ok());
 }
 
 TEST_F(LessonRulesTest, WeightRoundingAndItsDraws) {
