@@ -3,6 +3,7 @@
 #include "academics/courses/PanelSelectCourse.h"
 #include "academics/lessons/PanelClass.h"
 #include "academics/lessons/PanelClassEnd.h"
+#include "academics/ranking/PanelMidRank.h"
 #include "academics/timetable/PanelKeChengBiao.h"
 #include "core/state/EventsAcademics.h"
 #include "core/state/UIEventID.h"
@@ -241,6 +242,34 @@ TEST_F(FirstTermScenarioTest, SelectionThenTurnsOneToFourWithTheirLessons) {
   Settle();
   EXPECT_EQ(Role().CurrentTurn, 5);
   EXPECT_FALSE(ToolsUtil::LoadData<bool>(K::save_keyPlayerTaoKe));
+}
+
+}  // namespace
+}  // namespace Veltric::testing
+
+namespace Veltric::testing {
+namespace {
+
+// The shipped story opens the course selection in the class stage of turns 1, 25 and 49 and
+// the mid-term ranking before the dorm in turns 9, 33 and 57.
+TEST_F(FirstTermScenarioTest, TheShippedStoryOpensTheYearsSelectionsAndRankings) {
+  struct Case {
+    int phase, turn;
+    bool selection;
+  } cases[] = {{1, 1, true}, {1, 25, true}, {1, 49, true}, {2, 9, false}, {2, 33, false}, {2, 57, false}};
+  for (const Case& c : cases) {
+    EditRole([&](RoleInfo& r) {
+      r.CurrentTurn = c.turn;
+      r.GameTypeStaues = c.phase;
+      r.CurrentCourse = {CoursePro{.CourseId = 116}, CoursePro{.CourseId = 106}, CoursePro{.CourseId = 111}};
+    });
+    h.app().bus().Send(EventBySystem{c.phase, c.turn, 0});
+    TapThroughTalks();
+    EXPECT_EQ(Panels().IsOpen<PanelSelectCourse>(), c.selection) << c.turn;
+    EXPECT_EQ(Panels().IsOpen<PanelMidRank>(), !c.selection) << c.turn;
+    Panels().CloseAll();
+    h.Step();
+  }
 }
 
 }  // namespace
