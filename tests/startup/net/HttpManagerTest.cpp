@@ -83,6 +83,7 @@ struct HttpFixture : ::testing::Test {
     bus.Listen<EventRealNameHttp>([this](const auto& e) {
       seen.push_back("realName " + std::to_string(e.Code) + " " + e.message + " " + (e.bCanEnterGame ? "true" : "false"));
     });
+    bus.Listen<EventGetTimeHttp>([this](const auto& e) { seen.push_back("time " + std::to_string(e.Code) + " " + e.httpStr); });
   }
 
   void Answer(const engine::HttpResponse& response) {
@@ -139,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"ActivityHasNoParameters", "7", [](HttpManager& m) { m.DoHttpRequestGetActivityCallBack(); },
                 "http://127.0.0.1:8765/v1/activity" + kQuery + "7"},
         UrlCase{"IdentityCardOrder", "7", [](HttpManager& m) { m.DoHttpRequestPostRealName("李四", "1234"); },
-                "http://127.0.0.1:8765/v1/user/setidcard" + kQuery + "7&id_card=1234&true_name=%E6%9D%8E%E5%9B%9B"}),
+                "http://127.0.0.1:8765/v1/user/setidcard" + kQuery + "7&id_card=1234&true_name=%E6%9D%8E%E5%9B%9B"},
+        UrlCase{"IdentityCardOverloadTakesTheCardFirst", "7",
+                [](HttpManager& m) { m.DoHttpRequestGetUserLogin("1234", "李四"); },
+                "http://127.0.0.1:8765/v1/user/setidcard" + kQuery + "7&id_card=1234&true_name=%E6%9D%8E%E5%9B%9B"},
+        UrlCase{"TimeRequestIsTheEmptyAddressUnsigned", "7", [](HttpManager& m) { m.DoHttpRequestGetTime(); }, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpFixture, TimeAndSignatureAreReadFromOneClockReading) {
@@ -190,6 +195,8 @@ void Activity(HttpManager& m, int&) { m.DoHttpRequestGetActivityCallBack(); }
 void Click(HttpManager& m, int& n) { m.DoHttpRequestGetVideoClickCallBack("幸运转盘", [&n] { ++n; }); }
 void Reward(HttpManager& m, int&) { m.DoHttpRequestGetVideoDownCallBack("幸运转盘"); }
 void RealName(HttpManager& m, int&) { m.DoHttpRequestPostRealName("李四", "1234"); }
+void RealNameCardFirst(HttpManager& m, int&) { m.DoHttpRequestGetUserLogin("1234", "李四"); }
+void Time(HttpManager& m, int&) { m.DoHttpRequestGetTime(); }
 
 const std::string kRefusal = R"({"errno":0,"msg":"服务器维护中"})";
 
@@ -223,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"CreateRoleRefusedWithoutMessage", CreateRole, Body(R"({"errno":0})"), {"createRole false"}},
         AnswerCase{"CreateRoleNotJson", CreateRole, Body("nope"), {"createRole false"}},
         AnswerCase{"CreateRoleOkWithoutData", CreateRole, Body(R"({"errno":1})"), {"createRole false"}},
+        AnswerCase{"CreateRoleErrnoAsText", CreateRole, Body(R"({"errno":"1","data":{}})"), {"createRole false"}},
         // Gift codes: server values are bounded and checked against the item table.
         AnswerCase{"GiftTransport", Gift, Network(), {"fatal -1 http giftcode error"}},
         AnswerCase{"GiftHttp500", Gift, Status500(), {"fatal -1 http giftcode error"}},
@@ -258,13 +266,54 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"RewardHttp500", Reward, Status500(), {"fatal -1 http ad error"}},
         AnswerCase{"RewardOk", Reward, Body(R"({"errno":1})"), {}},
         AnswerCase{"RewardRefused", Reward, Body(kRefusal), {}},
+        AnswerCase{"RewardNotJson", Reward, Body("<html>"), {}},
+        AnswerCase{"RewardErrnoAsText", Reward, Body(R"({"errno":"1"})"), {}},
         // Identity card (no road opens its form).
         AnswerCase{"RealNameTransport", RealName, Network(), {"fatal -1 http RealName error"}},
+        AnswerCase{"RealNameHttp500", RealName, Status500(), {"fatal -1 http RealName error"}},
         AnswerCase{"RealNameOk", RealName, Body(R"({"errno":1,"data":{"can_entry_game":1,"msg":"好"}})"),
                    {"realName 1 好 true"}},
+        AnswerCase{"RealNameOkButNotAllowed", RealName, Body(R"({"errno":1,"data":{"can_entry_game":0,"msg":"未成年"}})"),
+                   {"realName 1 未成年 false"}},
         AnswerCase{"RealNameRefused", RealName, Body(kRefusal), {"alert 服务器维护中"}},
-        AnswerCase{"RealNameMistyped", RealName, Body(R"({"errno":1,"data":{"can_entry_game":"1","msg":"好"}})"), {}}),
+        AnswerCase{"RealNameNotJson", RealName, Body("<html>"), {}},
+        AnswerCase{"RealNameMistyped", RealName, Body(R"({"errno":1,"data":{"can_entry_game":"1","msg":"好"}})"), {}},
+        AnswerCase{"RealNameCardFirstTransport", RealNameCardFirst, Network(), {"fatal -1 http RealName error"}},
+        AnswerCase{"RealNameCardFirstOk", RealNameCardFirst,
+                   Body(R"({"errno":1,"data":{"can_entry_game":1,"msg":"好"}})"), {"realName 1 好 true"}},
+        // The time request hands over the body as it comes; its failure is not fatal.
+        AnswerCase{"TimeTransport", Time, Network(), {"time -1 "}},
+        AnswerCase{"TimeHttp500", Time, Status500(), {"time -1 "}},
+        AnswerCase{"TimeOk", Time, Body("1700000000"), {"time 0 1700000000"}},
+        AnswerCase{"TimeRefusalIsJustABody", Time, Body(kRefusal), {"time 0 " + kRefusal}},
+        AnswerCase{"TimeNotJson", Time, Body("<html>"), {"time 0 <html>"}},
+        AnswerCase{"TimeMistypedJson", Time, Body(R"({"errno":"1"})"), {R"(time 0 {"errno":"1"})"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpFixture, TheAdCallbackAndTheServerUrlRequestSendNothing) {
+  std::size_t routines = h.app().coroutines().Count();
+  http.DoHttpRequestGetVideoCallBack("幸运转盘");
+  http.DoHttpRequestGetServerUrl();
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(http.inFlight(), 0);
+  // The server-URL request is a task of one frame.
+  EXPECT_EQ(h.app().coroutines().Count(), routines + 1);
+  h.Step();
+  EXPECT_EQ(h.app().coroutines().Count(), routines);
+  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(seen.empty());
+}
+
+// Through the engine's own client: the empty address fails as a transport error, not fatally.
+TEST(HttpTimeRequest, TheEmptyAddressAnswersCodeMinusOne) {
+  Veltric::testing::GameHarness h;
+  std::vector<int> codes;
+  h.app().bus().Listen<EventGetTimeHttp>([&](const EventGetTimeHttp& e) { codes.push_back(e.Code); });
+  h.app().bus().Listen<EventCommonHttpCode>([&](const EventCommonHttpCode&) { codes.push_back(99); });
+  h.app().Service<HttpManager>().DoHttpRequestGetTime();
+  ASSERT_TRUE(h.RunUntil([&] { return !codes.empty(); }, 1));
+  EXPECT_EQ(codes, std::vector<int>{-1});
+}
 
 TEST_F(HttpFixture, AnAcceptedLoginStoresTheIdBeforeItsMessageAndSendsItAfterwards) {
   std::string storedWhenSent;
