@@ -15,6 +15,7 @@
 #include "startup/consent/PanelRealName.h"
 #include "startup/net/HttpManager.h"
 #include "tests/core/GameHarness.h"
+#include "tests/startup/net/HeldRequests.h"
 
 namespace Veltric {
 namespace {
@@ -26,19 +27,11 @@ constexpr const char* kAlertOk = "UIRoot/Pop/PanelAlert/Frame/BtnSure";
 struct RealNameForm : ::testing::Test {
   testing::GameHarness h;
   engine::testing::UiDriver ui{h};
-  struct Pending {
-    std::string url;
-    HttpManager::Done done;
-  };
-  std::vector<Pending> sent;
+  testing::HeldRequests server{h.app().Service<HttpManager>()};
 
   engine::PanelManager& panels() { return h.app().Service<engine::PanelManager>(); }
   std::string Path(const char* widget) { return std::string(kFrame) + "/" + widget; }
 
-  void SetUp() override {
-    h.app().Service<HttpManager>().SetTransport(
-        [this](const std::string& url, HttpManager::Done done) { sent.push_back({url, std::move(done)}); });
-  }
   void OpenForm() { ASSERT_TRUE(panels().Open<PanelRealName>(PanelRealNameData{}, engine::PanelManager::kCommon)); }
   // Types what is not empty and taps the submit button.
   void Submit(const std::string& name, const std::string& card) {
@@ -49,12 +42,6 @@ struct RealNameForm : ::testing::Test {
       ASSERT_TRUE(ui.TypeText(Path("InputIDCard"), card));
     }
     ASSERT_TRUE(ui.Tap(Path("BtnSure")));
-  }
-  std::vector<std::string> SentTo(const std::string& path) const {
-    std::vector<std::string> urls;
-    for (const auto& p : sent)
-      if (p.url.find(path + "?") != std::string::npos) urls.push_back(p.url);
-    return urls;
   }
 };
 
@@ -80,14 +67,14 @@ TEST_P(RealNameSubmit, ChecksBothFieldsTrimmedBeforeSending) {
   auto* toast = panels().Get<PanelToast>();
   if (c.toast.empty()) {
     EXPECT_EQ(toast, nullptr);
+    auto sent = server.To("/v1/user/setidcard");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(sent[0].url.find("/v1/user/setidcard?"), std::string::npos);
-    EXPECT_EQ(sent[0].url.substr(sent[0].url.find("&id_card=")), c.query);
+    EXPECT_EQ(sent[0]->url.substr(sent[0]->url.find("&id_card=")), c.query);
   } else {
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->data().str, c.toast);
     EXPECT_EQ(toast->data().type, 2);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(server.sent.empty());
   }
   EXPECT_TRUE(panels().IsOpen<PanelRealName>());
 }
@@ -107,19 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
 // The answer goes to the boot object, which closes the form and enters the game, or ends the run.
 struct RealNameAnswer : RealNameForm {
   void SetUp() override {
-    RealNameForm::SetUp();
     ToolsUtil::SaveCommon(FileSaveConstKey::save_keyAgreeXieYi, true);
     StartGame::Boot(h.app());
     // The road waits for its server login, which nobody answers here.
-    ASSERT_TRUE(h.RunUntil([this] { return !SentTo("/v1/user/login").empty(); }, 1));
+    ASSERT_TRUE(h.RunUntil([this] { return !server.To("/v1/user/login").empty(); }, 1));
     OpenForm();
     Submit("李四", "110101199001011234");
-    ASSERT_EQ(SentTo("/v1/user/setidcard").size(), 1u);
+    ASSERT_EQ(server.To("/v1/user/setidcard").size(), 1u);
   }
-  void Answer(const std::string& body) {
-    for (auto& p : sent)
-      if (p.url.find("/v1/user/setidcard?") != std::string::npos) p.done({.status = 200, .body = body});
-  }
+  void Answer(const std::string& body) { server.To("/v1/user/setidcard").at(0)->done({.status = 200, .body = body}); }
 };
 
 TEST_F(RealNameAnswer, AllowedClosesTheFormAndEntersTheGame) {

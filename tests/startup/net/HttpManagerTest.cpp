@@ -12,6 +12,7 @@
 #include "engine/ui/PanelManager.h"
 #include "startup/net/HttpManager.h"
 #include "startup/net/MD5Util.h"
+#include "tests/startup/net/HeldRequests.h"
 
 namespace Veltric {
 namespace {
@@ -50,11 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct HttpFixture : ::testing::Test {
   Veltric::testing::GameHarness h;
   HttpManager& http = h.app().Service<HttpManager>();
-  struct Pending {
-    std::string url;
-    HttpManager::Done done;
-  };
-  std::vector<Pending> sent;
+  Veltric::testing::HeldRequests held{http};
   std::vector<std::string> seen;  // what the game saw, in order
 
   void SetUp() override {
@@ -63,7 +60,6 @@ struct HttpFixture : ::testing::Test {
     http.serverUrl = "http://127.0.0.1:8765";
     http.packId = "1001";
     http.md5Key = kKey;
-    http.SetTransport([this](const std::string& url, HttpManager::Done done) { sent.push_back({url, std::move(done)}); });
     auto& bus = h.app().bus();
     bus.Listen<EventCommonHttpCode>([this](const auto& e) { seen.push_back("fatal " + std::to_string(e.code) + " " + e.message); });
     bus.Listen<EventHttpLogin>([this](const auto& e) {
@@ -87,9 +83,9 @@ struct HttpFixture : ::testing::Test {
   }
 
   void Answer(const engine::HttpResponse& response) {
-    ASSERT_EQ(sent.size(), 1u);
-    auto pending = std::move(sent.back());
-    sent.clear();
+    ASSERT_EQ(held.sent.size(), 1u);
+    auto pending = std::move(held.sent.back());
+    held.sent.clear();
     pending.done(response);
     auto& panels = h.app().Service<engine::PanelManager>();
     if (auto* alert = panels.Get<PanelAlert>()) seen.push_back("alert " + alert->data().str);
@@ -112,8 +108,8 @@ class UrlBuilder : public HttpFixture, public ::testing::WithParamInterface<UrlC
 TEST_P(UrlBuilder, SignsWithTheSameSecondAndEncodesEveryValue) {
   http.userId = GetParam().userId;
   GetParam().start(http);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].url, GetParam().expected);
+  ASSERT_EQ(held.sent.size(), 1u);
+  EXPECT_EQ(held.sent[0].url, GetParam().expected);
 }
 
 const std::string kQuery = std::string("?package_id=1001&time=1700000000&sign=") + kSign + "&user_id=";
@@ -151,9 +147,9 @@ TEST_F(HttpFixture, TimeAndSignatureAreReadFromOneClockReading) {
   // Just before a second turns: both values must still name the same second.
   for (std::int64_t ms : {kTime * 1000 + 499, kTime * 1000 + 500, kTime * 1000 + 999}) {
     h.wall().SetNowUtcMs(ms);
-    sent.clear();
+    held.sent.clear();
     http.DoHttpRequestGetUserLogin();
-    const std::string& url = sent.at(0).url;
+    const std::string& url = held.sent.at(0).url;
     auto value = [&](const std::string& name) {
       auto at = url.find(name + "=") + name.size() + 1;
       return url.substr(at, url.find('&', at) - at);
@@ -294,13 +290,13 @@ TEST_F(HttpFixture, TheAdCallbackAndTheServerUrlRequestSendNothing) {
   std::size_t routines = h.app().coroutines().Count();
   http.DoHttpRequestGetVideoCallBack("幸运转盘");
   http.DoHttpRequestGetServerUrl();
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(held.sent.empty());
   EXPECT_EQ(http.inFlight(), 0);
   // The server-URL request is a task of one frame.
   EXPECT_EQ(h.app().coroutines().Count(), routines + 1);
   h.Step();
   EXPECT_EQ(h.app().coroutines().Count(), routines);
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(held.sent.empty());
   EXPECT_TRUE(seen.empty());
 }
 
@@ -325,7 +321,7 @@ TEST_F(HttpFixture, AnAcceptedLoginStoresTheIdBeforeItsMessageAndSendsItAfterwar
   EXPECT_EQ(storedWhenSent, "10001");
   EXPECT_EQ(http.userId, "10001");
   http.DoHttpRequestGetCreateRoleCallBack("王五");
-  EXPECT_NE(sent.at(0).url.find("&user_id=10001&role_id=10001&"), std::string::npos);
+  EXPECT_NE(held.sent.at(0).url.find("&user_id=10001&role_id=10001&"), std::string::npos);
 }
 
 }  // namespace
