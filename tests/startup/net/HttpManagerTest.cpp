@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/ui/PanelToast.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/core/GameHarness.h"
+#include "tests/engine/save/TempDir.h"
 #include "engine/text/Md5.h"
 #include "engine/ui/PanelManager.h"
 #include "startup/net/HttpManager.h"
@@ -46,6 +48,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "57edf4a22be3c955ac49da2e2107b67a"},
         Md5Case{"Signature", std::string("1001") + "1700000000" + kKey, kSign}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Md5File, HashesTheFilesBytesOrSaysWhyNot) {
+  engine::testing::TempDir dir;
+  const std::string file = (dir.path() / "abc.bin").string();
+  std::ofstream(file, std::ios::binary) << "abc";
+  auto digest = MD5Util::md5file(file);
+  ASSERT_TRUE(digest) << digest.error();
+  EXPECT_EQ(digest.value(), "900150983cd24fb0d6963f7d28e17f72");
+  auto missing = MD5Util::md5file((dir.path() / "none").string());
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().rfind("md5file() fail, error:", 0), 0u) << missing.error();
+}
 
 // The client against a fake server: requests are held until the test answers them.
 struct HttpFixture : ::testing::Test {
