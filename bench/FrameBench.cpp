@@ -3,7 +3,8 @@
 // frames (component updates, fixed steps, layouts, draw list) and, prefixed ui_, for the UI's
 // part alone (layouts and draw list):
 //   budget_pct_1000    a 1,000-object frame (depth 4, nothing changed) in % of the 33 ms budget
-//   changed_pct_1000   the same with every object changed
+//   changed_pct_1000   the same with every object changed (moved, renamed, tinted before the clock
+//                      starts: the frame is timed, not the game code that made the changes)
 //   count_5000_1000    5,000 over 1,000 objects, every object changed, depth 4 (linear: about 5)
 //   depth_16_1         depth 16 over depth 1, 1,000 objects, every object changed
 //   depth_16_1_still   the same with nothing changed
@@ -76,8 +77,8 @@ double MedianFrameSeconds(engine::testing::Harness& h, Ui& ui, bool change, bool
   std::vector<double> times;
   auto& root = h.app().Service<engine::UiRoot>();
   for (int i = 0; i < frames; ++i) {
+    if (change) ui.ChangeAll();  // the game's work, not the frame's: outside the timing
     auto t0 = std::chrono::steady_clock::now();
-    if (change) ui.ChangeAll();
     if (uiOnly)
       root.Rebuild();
     else

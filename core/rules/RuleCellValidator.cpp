@@ -8,8 +8,6 @@
 #include "core/rules/ItemPropPairs.h"
 #include "core/rules/VariableElement.h"
 #include "core/tables/DataType.h"
-#include "core/tables/StaticDataManager.h"
-#include "core/tables/TableRegistry.h"
 #include "core/tables/TableRowParser.h"
 
 namespace Veltric {
@@ -61,6 +59,14 @@ std::optional<CellFault> FaultOf(const BagConfigData& r) {
   return At(6, ItemPropPairs::CheckAmounts(r));
 }
 
+// Motivation, pressure and fatigue fill the hub's bars up to their maximum; a maximum that is
+// not above 0 has no bar to fill.
+std::optional<CellFault> FaultOf(const PlayerStaueData& r) {
+  if ((r.id != 2 && r.id != 3 && r.id != 4) || r.numberMax > 0) return std::nullopt;
+  return At(4, engine::Status::Fail(engine::ErrorCode::Format, "属性 " + std::to_string(r.id) + " 的最大值 " +
+                                                                   std::to_string(r.numberMax) + " 不大于 0，进度条无法显示"));
+}
+
 template <auto List>
 std::optional<RecordFault> FirstFault(const GameConfigLists& lists) {
   const auto& list = lists.*List;
@@ -74,6 +80,7 @@ using Checker = std::optional<RecordFault> (*)(const GameConfigLists&);
 // The tables whose records hold rule cells, by table id.
 const std::map<int, Checker>& Checkers() {
   static const std::map<int, Checker> checkers = {
+      {DataType::PlayerStues, &FirstFault<&L::playerStaueListData>},
       {DataType::AfterDormStageEvent, &FirstFault<&L::event_A_Data>},
       {DataType::AfterDormStageConfig, &FirstFault<&L::event_A_Config>},
       {DataType::BeforeDormStageEvent, &FirstFault<&L::event_B_Data>},
@@ -116,11 +123,10 @@ const std::map<int, Checker>& Checkers() {
 
 // The file line of a list's record: lists hold the non-blank raw rows in order, and raw rows
 // start after the three header lines (the loader counts lines from 1 with the headers).
-size_t LineOf(const std::vector<std::string_view>* rows, size_t record) {
+size_t LineOf(const std::vector<std::string_view>& rows, size_t record) {
   constexpr size_t kFirstRowLine = 4;
-  if (rows == nullptr) return 0;
-  for (size_t i = 0; i < rows->size(); ++i) {
-    if (IsBlankTableRow((*rows)[i])) continue;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (IsBlankTableRow(rows[i])) continue;
     if (record-- == 0) return i + kFirstRowLine;
   }
   return 0;
@@ -128,17 +134,14 @@ size_t LineOf(const std::vector<std::string_view>* rows, size_t record) {
 
 }  // namespace
 
-engine::Status RuleCellValidator::Check(const GameConfigLists& lists, const StaticDataManager& store) {
-  for (const TableRegistration& entry : TableRegistry::Entries()) {
-    auto checker = Checkers().find(entry.id);
-    if (checker == Checkers().end()) continue;
-    const std::optional<RecordFault> fault = checker->second(lists);
-    if (!fault) continue;
-    const size_t line = LineOf(store.GetTable(entry.id), fault->record);
-    const TableReadError error(fault->cell.column, fault->cell.status.message());
-    return engine::Status::Fail(engine::ErrorCode::Format, DescribeRowError(entry.path, line, error));
-  }
-  return engine::Status::Ok();
+engine::Status RuleCellValidator::CheckTable(int id, const GameConfigLists& lists, const std::vector<std::string_view>& rows,
+                                             const std::string& path) {
+  auto checker = Checkers().find(id);
+  if (checker == Checkers().end()) return engine::Status::Ok();
+  const std::optional<RecordFault> fault = checker->second(lists);
+  if (!fault) return engine::Status::Ok();
+  const TableReadError error(fault->cell.column, fault->cell.status.message());
+  return engine::Status::Fail(engine::ErrorCode::Format, DescribeRowError(path, LineOf(rows, fault->record), error));
 }
 
 }  // namespace Veltric

@@ -199,6 +199,10 @@ class ToolsUtil {
                               engine::EventTrigger::Listener myFunction);
   static void SetScaleByScreen(engine::GameObject* go);
 
+  // Counts today's share quest, runs funcBack at once, then shares the game's text through the
+  // platform (startup/share); the plug-in's two failure codes only show a toast.
+  static void ShareTaptap(Action funcBack = {});
+
   static void PlayClickSound(const std::string& soundName = "btnClick");
   static void PlayKilledSound(const std::string& soundName = "sfx_25");
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 // Messages of start-up, accounts and the game-server client, with the records they carry.
 
 namespace Veltric {
@@ -12,6 +14,8 @@ namespace Veltric {
 struct GiftCodeItem {
   int itemId = 0;
   int itemCount = 0;
+
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(GiftCodeItem, itemId, itemCount)
 };
 // A promotion banner: picture and link.
 struct ActivityItem {
@@ -29,6 +33,7 @@ struct EventCommonHttpCode {
 };
 struct EventCreateRole {
   bool bSucess = false;
+  int requestId = 0;  // the registration it answers (HttpManager numbers them from 1)
 };
 struct EventEnterGame {};
 struct EventGetTimeHttp {

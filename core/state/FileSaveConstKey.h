@@ -110,6 +110,8 @@ struct FileSaveConstKey {
   static constexpr const char* save_keySkinList = "save_keySkinList";
   static constexpr const char* save_keyHaveShare = "save_keyHaveShare";
   static constexpr const char* save_keyNewHaveShare = "save_keyNewHaveShare";
+  // Shared: gift-code items redeemed on the title screen, for the slot played next.
+  static constexpr const char* save_keyPendingGiftItems = "save_keyPendingGiftItems";
 };
 
 }  // namespace Veltric

@@ -40,7 +40,6 @@ engine::Result<RawTable> RawTable::Read(std::string text, const std::string& pat
     rest.remove_prefix(end + 1);
   }
   table.body_ = rest;
-  table.rows_.reserve(static_cast<size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1);
   while (true) {
     const size_t end = rest.find('\n');
     table.rows_.push_back(rest.substr(0, end));

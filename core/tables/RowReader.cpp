@@ -1,9 +1,14 @@
 #include "core/tables/RowReader.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/tables/CellNumbers.h"
 #include "core/tables/TableReadError.h"
@@ -15,49 +20,73 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// Calls fn with each "|"-separated element of cell, empty ones included.
+constexpr const char* kBadListElement = "整数列表含无效元素：";
+
+// Calls fn with each "|"-separated element of cell, empty ones included. A plain loop: list
+// cells are a few bytes long.
 template <class Fn>
 void ForEachElement(std::string_view cell, Fn fn) {
-  while (true) {
-    const size_t bar = cell.find('|');
-    fn(cell.substr(0, bar));
-    if (bar == std::string_view::npos) return;
-    cell.remove_prefix(bar + 1);
+  size_t start = 0;
+  for (size_t i = 0; i < cell.size(); ++i) {
+    if (cell[i] != '|') continue;
+    fn(cell.substr(start, i - start));
+    start = i + 1;
   }
+  fn(cell.substr(start));
+}
+
+// The failures, out of line so the readers of the common cells stay small.
+[[noreturn, gnu::cold, gnu::noinline]] void Fail(int col, const char* what) { throw TableReadError(col, what); }
+
+[[noreturn, gnu::cold, gnu::noinline]] void FailMissingColumn(int col, size_t cells) {
+  throw TableReadError(col, "该行只有 " + std::to_string(cells) + " 列");
 }
 
 size_t ElementCount(std::string_view cell) { return static_cast<size_t>(std::count(cell.begin(), cell.end(), '|')) + 1; }
 
-// Offset of the first comma in the eight bytes at bytes, 8 when there is none. A word at a
-// time: cells are short, so most are found in one step.
-size_t CommaInWord(const char* bytes) {
-  constexpr uint64_t kOnes = 0x0101010101010101u;
-  constexpr uint64_t kLow7 = kOnes * 0x7F;
-  uint64_t word = 0;
-  std::memcpy(&word, bytes, sizeof word);
-  const uint64_t x = word ^ (kOnes * ',');                  // a comma becomes a zero byte
-  const uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);  // the high bit of each zero byte, exactly
-  if (zero == 0) return 8;
-  const int bit = std::endian::native == std::endian::little ? std::countr_zero(zero) : std::countl_zero(zero);
-  return static_cast<size_t>(bit) / 8;
-}
+// One bit per byte of a 16-byte block of a row, the first byte lowest.
+struct BlockBits {
+  uint32_t commas;
+  uint32_t bars;
+  uint32_t nonAscii;
+};
 
-// End of the cell of row that starts at begin: its comma, or the end of the row.
-size_t CellEnd(std::string_view row, size_t begin) {
-  while (begin + 8 <= row.size()) {
-    const size_t comma = CommaInWord(row.data() + begin);
-    begin += comma;
-    if (comma < 8) return begin;
+constexpr size_t kBlock = 16;
+
+BlockBits ScanBlock(const char* bytes) {
+#if defined(__SSE2__)
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  return {static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(',')))),
+          static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('|')))),
+          static_cast<uint32_t>(_mm_movemask_epi8(block))};
+#else
+  BlockBits bits{0, 0, 0};
+  for (size_t i = 0; i < kBlock; ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    bits.commas |= static_cast<uint32_t>(byte == ',') << i;
+    bits.bars |= static_cast<uint32_t>(byte == '|') << i;
+    bits.nonAscii |= static_cast<uint32_t>(byte >> 7) << i;
   }
-  while (begin < row.size() && row[begin] != ',') ++begin;
-  return begin;
+  return bits;
+#endif
 }
 
-// Up to nine digits after an optional "-" cannot overflow an int. They are most integer cells
-// and are read here; anything else goes to the general parser.
+// The last `count` (< 16) bytes of the row of size `size` that ends at end, without reading
+// outside it.
+BlockBits ScanTail(const char* end, size_t size, size_t count) {
+  if (size >= kBlock) {
+    const BlockBits bits = ScanBlock(end - kBlock);
+    const auto drop = static_cast<int>(kBlock - count);  // bytes scanned already
+    return {bits.commas >> drop, bits.bars >> drop, bits.nonAscii >> drop};
+  }
+  std::array<char, kBlock> copy{};
+  std::memcpy(copy.data(), end - count, count);
+  return ScanBlock(copy.data());
+}
+
+// Up to nine digits cannot overflow an int. They are most integer cells and are read here;
+// anything else (a sign included) goes to the general parser.
 bool ReadShortDecimal(std::string_view cell, int& value) {
-  const bool negative = !cell.empty() && cell.front() == '-';
-  if (negative) cell.remove_prefix(1);
   if (cell.empty() || cell.size() > 9) return false;
   int magnitude = 0;
   for (char c : cell) {
@@ -65,56 +94,98 @@ bool ReadShortDecimal(std::string_view cell, int& value) {
     if (digit > 9) return false;
     magnitude = magnitude * 10 + static_cast<int>(digit);
   }
-  value = negative ? -magnitude : magnitude;
+  value = magnitude;
   return true;
 }
 
-// The integer in text (a cell or a list element); the error says what and quotes the text.
-int ParseInteger(int col, std::string_view text, const char* what = "不是整数：") {
-  int value = 0;
-  if (ReadShortDecimal(text, value)) return value;
+// "[-]digits[.digits]" with at most seven digits in all, most decimal cells: read as an exact
+// integer over an exact power of ten, one division rounds exactly as the general parser does.
+bool ReadShortFloat(std::string_view cell, float& value) {
+  constexpr std::array<float, 8> kPowers{1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+  const bool negative = !cell.empty() && cell.front() == '-';
+  if (negative) cell.remove_prefix(1);
+  const size_t point = cell.find('.');
+  const size_t fraction = point == std::string_view::npos ? 0 : cell.size() - point - 1;
+  const size_t digits = cell.size() - (point == std::string_view::npos ? 0 : 1);
+  if (digits == 0 || digits > 7 || point == 0 || (point != std::string_view::npos && fraction == 0)) return false;
+  int mantissa = 0;
+  for (size_t i = 0; i < cell.size(); ++i) {
+    if (i == point) continue;
+    const unsigned digit = static_cast<unsigned char>(cell[i]) - unsigned{'0'};
+    if (digit > 9) return false;
+    mantissa = mantissa * 10 + static_cast<int>(digit);
+  }
+  value = static_cast<float>(mantissa) / kPowers[fraction];
+  if (negative) value = -value;
+  return true;
+}
+
+// The integer in text (a cell or a list element) that is not a short decimal; the error says
+// what and quotes the text. Kept out of line so the common case stays small.
+[[gnu::noinline]] int ParseLongInteger(int col, std::string_view text, const char* what) {
   std::optional<int> parsed = ParseCellInt(text);
   if (!parsed) throw TableReadError(col, what + Quoted(text));
   return *parsed;
+}
+
+int ParseInteger(int col, std::string_view text, const char* what = "不是整数：") {
+  int value = 0;
+  if (ReadShortDecimal(text, value)) return value;
+  return ParseLongInteger(col, text, what);
 }
 
 }  // namespace
 
 RowReader::RowReader(std::string_view row) : row_(row) {
   while (!row_.empty() && row_.back() == '\r') row_.remove_suffix(1);
-  Rewind();
+  SplitCells();
 }
 
-void RowReader::Rewind() const {
-  col_ = 0;
-  begin_ = 0;
-  end_ = CellEnd(row_, 0);
+// One pass over the row, 16 bytes at a time: the commas give the cells, the high bits tell
+// whether the row is plain ASCII and needs no UTF-8 check at all, the bars whether its list
+// cells need splitting (a row without any has one-element lists).
+void RowReader::SplitCells() {
+  bounds_ = SplitInto(inlineStarts_.data(), inlineStarts_.size());
+  if (bounds_ == 0) {
+    heapStarts_.resize(static_cast<size_t>(std::count(row_.begin(), row_.end(), ',')) + 2 + kBlock);
+    bounds_ = SplitInto(heapStarts_.data(), heapStarts_.size());
+    starts_ = heapStarts_.data();
+  }
 }
 
-size_t RowReader::CellCount() const { return static_cast<size_t>(std::count(row_.begin(), row_.end(), ',')) + 1; }
+size_t RowReader::SplitInto(size_t* starts, size_t capacity) {
+  const char* data = row_.data();
+  const size_t size = row_.size();
+  uint32_t nonAscii = 0;
+  uint32_t bars = 0;
+  size_t used = 0;
+  starts[used++] = 0;
+  for (size_t base = 0; base < size; base += kBlock) {
+    if (capacity - used < kBlock + 1) return 0;  // no room for a block of commas and the end
+    const size_t count = std::min(kBlock, size - base);
+    const BlockBits bits = count == kBlock ? ScanBlock(data + base) : ScanTail(data + size, size, count);
+    nonAscii |= bits.nonAscii;
+    bars |= bits.bars;
+    for (uint32_t commas = bits.commas; commas != 0; commas &= commas - 1) {
+      starts[used++] = base + static_cast<size_t>(std::countr_zero(commas)) + 1;
+    }
+  }
+  starts[used++] = size + 1;
+  rowHasBars_ = bars != 0;
+  if (nonAscii != 0) rowIsUtf8_ = engine::text::FindInvalidUtf8(row_) == std::string_view::npos;
+  return used;
+}
 
 std::string_view RowReader::Cell(int col) const {
-  if (col < col_) Rewind();
-  // Walked in locals: the byte reads of the row could alias the members.
-  const std::string_view row = row_;
-  int at = col_;
-  size_t begin = begin_;
-  size_t end = end_;
-  while (at < col && end < row.size()) {
-    ++at;
-    begin = end + 1;
-    end = CellEnd(row, begin);
-  }
-  col_ = at;
-  begin_ = begin;
-  end_ = end;
-  if (col != at) throw TableReadError(col, "该行只有 " + std::to_string(CellCount()) + " 列");
-  return row.substr(begin, end - begin);
+  const size_t cells = bounds_ - 1;
+  const auto i = static_cast<size_t>(col);  // a negative column wraps past the last one
+  if (i >= cells) FailMissingColumn(col, cells);
+  return {row_.data() + starts_[i], starts_[i + 1] - 1 - starts_[i]};
 }
 
 int RowReader::Int(int col) const {
   const std::string_view cell = Cell(col);
-  if (cell.empty()) throw TableReadError(col, "此列不能为空");
+  if (cell.empty()) Fail(col, "此列不能为空");
   return ParseInteger(col, cell);
 }
 
@@ -126,6 +197,7 @@ int RowReader::IntOr(int col, int emptyValue) const {
 float RowReader::FloatOr(int col, float emptyValue) const {
   std::string_view cell = Cell(col);
   if (cell.empty()) return emptyValue;
+  if (float quick = 0; ReadShortFloat(cell, quick)) return quick;
   auto value = ParseCellFloat(cell);
   if (!value) throw TableReadError(col, "不是小数：" + Quoted(cell));
   return *value;
@@ -133,7 +205,7 @@ float RowReader::FloatOr(int col, float emptyValue) const {
 
 std::string_view RowReader::TextCell(int col) const {
   const std::string_view cell = Cell(col);
-  if (engine::text::FindInvalidUtf8(cell) != std::string_view::npos) throw TableReadError(col, kNotUtf8);
+  if (!rowIsUtf8_ && engine::text::FindInvalidUtf8(cell) != std::string_view::npos) Fail(col, kNotUtf8);
   return cell;
 }
 
@@ -142,6 +214,10 @@ std::string RowReader::Text(int col) const { return std::string(TextCell(col)); 
 std::vector<std::string> RowReader::TextList(int col) const {
   const std::string_view cell = TextCell(col);
   std::vector<std::string> texts;
+  if (!rowHasBars_) {
+    texts.emplace_back(cell);
+    return texts;
+  }
   texts.reserve(ElementCount(cell));
   ForEachElement(cell, [&](std::string_view element) { texts.emplace_back(element); });
   return texts;
@@ -150,8 +226,12 @@ std::vector<std::string> RowReader::TextList(int col) const {
 std::vector<int> RowReader::IntList(int col) const {
   const std::string_view cell = Cell(col);
   std::vector<int> values;
+  if (!rowHasBars_) {
+    values.push_back(ParseInteger(col, cell, kBadListElement));
+    return values;
+  }
   values.reserve(ElementCount(cell));
-  ForEachElement(cell, [&](std::string_view element) { values.push_back(ParseInteger(col, element, "整数列表含无效元素：")); });
+  ForEachElement(cell, [&](std::string_view element) { values.push_back(ParseInteger(col, element, kBadListElement)); });
   return values;
 }
 

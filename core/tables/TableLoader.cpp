@@ -23,15 +23,26 @@ engine::Status ReadAll(StaticDataManager& store, const TextSource& source) {
   return engine::Status::Ok();
 }
 
+// Parses the tables in parse order and checks the rule cells of each right after it. A parse
+// failure ends the load at once; a rule cell failure is reported only once every table parsed,
+// the first one in table load order.
 engine::Status ParseAll(const StaticDataManager& store, GameConfigLists& lists) {
-  std::vector<const TableRegistration*> parseOrder;
-  for (const TableRegistration& entry : TableRegistry::Entries()) {
-    if (entry.parse != nullptr) parseOrder.push_back(&entry);
+  const std::vector<TableRegistration>& entries = TableRegistry::Entries();
+  std::vector<size_t> parseOrder;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].parse != nullptr) parseOrder.push_back(i);
   }
   std::sort(parseOrder.begin(), parseOrder.end(),
-            [](const TableRegistration* a, const TableRegistration* b) { return a->parseOrder < b->parseOrder; });
-  for (const TableRegistration* entry : parseOrder) {
-    if (engine::Status status = entry->parse(*store.GetTable(entry->id), lists, entry->path); !status) return status;
+            [&entries](size_t a, size_t b) { return entries[a].parseOrder < entries[b].parseOrder; });
+  std::vector<engine::Status> ruleCells(entries.size(), engine::Status::Ok());
+  for (size_t i : parseOrder) {
+    const TableRegistration& entry = entries[i];
+    const std::vector<std::string_view>& rows = *store.GetTable(entry.id);
+    if (engine::Status status = entry.parse(rows, lists, entry.path); !status) return status;
+    ruleCells[i] = RuleCellValidator::CheckTable(entry.id, lists, rows, entry.path);
+  }
+  for (engine::Status& status : ruleCells) {
+    if (!status) return std::move(status);
   }
   return engine::Status::Ok();
 }
@@ -44,10 +55,7 @@ engine::Status TableLoader::InItFile(const TextSource& source) {
   GameConfigLists lists;
   if (engine::Status status = ParseAll(store, lists); !status) return status;
 
-  // Every table is read and parsed, nothing is committed yet: checks across the parsed
-  // records go here, and a failure still leaves the earlier tables in place.
-  if (engine::Status cells = RuleCellValidator::Check(lists, store); !cells) return cells;
-
+  // Every table is read, parsed and checked; only now do the stores change.
   StaticDataManager::Instance().dictData = std::move(store.dictData);
   static_cast<GameConfigLists&>(GameManager::Instance()) = std::move(lists);
   return engine::Status::Ok();

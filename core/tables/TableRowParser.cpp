@@ -2,11 +2,6 @@
 
 namespace Veltric {
 
-bool IsBlankTableRow(std::string_view row) {
-  while (!row.empty() && row.back() == '\r') row.remove_suffix(1);
-  return row.empty();
-}
-
 std::string DescribeRowError(const std::string& path, size_t line, const TableReadError& error) {
   return "配置表 " + path + " 第" + std::to_string(line) + "行第" + std::to_string(error.Column() + 1) +
          "列无法读取：" + error.what();

@@ -10,8 +10,11 @@
 namespace Veltric {
 
 // A row with nothing left once its trailing carriage returns are gone is skipped, so a
-// blank line of a "\r\n" file counts as empty.
-bool IsBlankTableRow(std::string_view row);
+// blank line of a "\r\n" file counts as empty. Inline: it is asked of every row.
+inline bool IsBlankTableRow(std::string_view row) {
+  while (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+  return row.empty();
+}
 
 // Message for an unreadable cell: line counts from 1 with the headers, column from 1 as in
 // a spreadsheet.

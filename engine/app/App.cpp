@@ -3,7 +3,9 @@
 #include <chrono>
 #include <exception>
 #include <thread>
+#include <utility>
 
+#include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
 #include "engine/app/Time.h"
 
@@ -24,17 +26,10 @@ const char* PhaseName(App::Phase phase) {
   return "?";
 }
 
-// Runs one piece of a frame's work. An exception it throws is logged with what was running and
-// the frame goes on: one faulty handler must not end the game or starve the rest of the frame.
-template <class F, class... Describe>
-void Guarded(F&& work, const Describe&... what) {
-  try {
-    work();
-  } catch (const std::exception& e) {
-    Log::Error("frame ", Time::frameCount(), ": exception in ", what..., ": ", e.what());
-  } catch (...) {
-    Log::Error("frame ", Time::frameCount(), ": unknown exception in ", what...);
-  }
+// Frame work names its frame in the log.
+template <class F, class... What>
+void InFrame(F&& work, const What&... what) {
+  Guarded(std::forward<F>(work), what..., " (frame ", Time::frameCount(), ")");
 }
 }  // namespace
 
@@ -85,7 +80,7 @@ void App::RunPhase(Phase phase) {
   run.clear();
   for (auto& s : systems_)
     if (s->phase == phase) run.push_back(s);
-  for (auto& s : run) Guarded(s->fn, "the ", PhaseName(phase), " system #", s->id);
+  for (auto& s : run) InFrame(s->fn, "the ", PhaseName(phase), " system #", s->id);
   run.clear();
   phaseScratch_.swap(run);
 }
@@ -97,7 +92,7 @@ void App::RunFixedSteps() {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     ++steps;
     Time::BeginFixedStep();
-    Guarded([this] { scene_.FixedUpdate(); }, "a FixedUpdate hook");
+    InFrame([this] { scene_.FixedUpdate(); }, "the FixedUpdate pass");
     RunPhase(Phase::AfterFixedStep);
   }
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
@@ -108,7 +103,7 @@ void App::RunPosted() {
   // Completions posted while these run wait for the next frame.
   auto batch = std::move(posted_);
   posted_.clear();
-  for (auto& fn : batch) Guarded(fn, "a posted call");
+  for (auto& fn : batch) InFrame(fn, "a posted call");
 }
 
 void App::Frame(double unscaledDt) {
@@ -124,12 +119,12 @@ void App::Frame(double unscaledDt) {
   Time::BeginFrame(static_cast<float>(unscaledDt));
   RunPhase(Phase::Input);
   RunFixedSteps();
-  Guarded([this] { scene_.Update(); }, "an Update hook");
-  Guarded([this] { coroutines_.Tick(Time::time(), Time::unscaledTime(), Time::frameCount()); }, "a coroutine");
-  Guarded([this] { timers_.Tick(Time::deltaTime(), Time::unscaledDeltaTime()); }, "a timer");
+  InFrame([this] { scene_.Update(); }, "the Update pass");
+  InFrame([this] { coroutines_.Tick(Time::time(), Time::unscaledTime(), Time::frameCount()); }, "the coroutines");
+  InFrame([this] { timers_.Tick(Time::deltaTime(), Time::unscaledDeltaTime()); }, "the timers");
   RunPhase(Phase::AfterUpdate);
   RunPosted();
-  Guarded([this] { scene_.FlushDestroyed(); }, "an OnDestroy hook");
+  InFrame([this] { scene_.FlushDestroyed(); }, "the destruction pass");
   RunPhase(Phase::EndOfFrame);
   RunPhase(Phase::Render);
 }
@@ -170,8 +165,8 @@ void App::Shutdown() {
   shutDown_ = true;
   quitRequested_ = true;
   auto hooks = std::move(exitHooks_);
-  for (auto& fn : hooks) Guarded(fn, "an exit hook");
-  Guarded([this] { scene_.DestroyAll(); }, "an OnDestroy hook");
+  for (auto& fn : hooks) InFrame(fn, "an exit hook");
+  InFrame([this] { scene_.DestroyAll(); }, "the destruction pass");
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -42,15 +43,16 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
+  // The base versions note that the class has no step of that kind, so the scene stops
+  // calling them: most components (labels, images) never step.
+  virtual void Update() { stepsUnused_ |= kNoUpdate; }
+  virtual void FixedUpdate() { stepsUnused_ |= kNoFixedUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
  private:
   friend class GameObject;
   friend class Scene;
-  friend bool EnsureStarted(Component& c);
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
@@ -59,6 +61,8 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool destroyPending_ = false;
   bool destroyed_ = false;
+  static constexpr uint8_t kNoUpdate = 1, kNoFixedUpdate = 2;
+  uint8_t stepsUnused_ = 0;  // which base step versions ran
 
   void RunAwakeAndEnable();
   void RunDisable();

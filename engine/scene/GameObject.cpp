@@ -22,6 +22,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
+  scene_->Changed();
   RefreshActiveInHierarchy();
   if (parentActive) PropagateActivation(active, true);
 }
@@ -46,6 +47,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   components_.push_back(std::move(c));
   ++componentsVersion_;
+  scene_->Changed();
   if (activeInHierarchy()) raw->RunAwakeAndEnable();
 }
 
@@ -64,6 +66,7 @@ void GameObject::SetSiblingIndex(int index) {
   list.erase(it);
   size_t at = (index < 0 || static_cast<size_t>(index) > list.size()) ? list.size() : static_cast<size_t>(index);
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+  scene_->Changed();
 }
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const {
@@ -83,6 +86,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   from.erase(it);
   parent_ = newParent;
   (newParent ? newParent->children_ : scene_->roots_).push_back(std::move(self));
+  scene_->Changed();
   RefreshActiveInHierarchy();
 
   if (worldPositionStays) {

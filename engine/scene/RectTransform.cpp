@@ -104,21 +104,4 @@ Vec2 RectTransform::LocalToScreen(Vec2 local) const {
   return localToWorld().MultiplyPoint({local.x, local.y, 0}).xy();
 }
 
-void RectTransform::CopyValuesFrom(const RectTransform& o) {
-  anchorMin = o.anchorMin;
-  anchorMax = o.anchorMax;
-  pivot = o.pivot;
-  sizeDelta = o.sizeDelta;
-  anchoredPosition = o.anchoredPosition;
-  localZ = o.localZ;
-  localEulerAngles = o.localEulerAngles;
-  localScale = o.localScale;
-}
-
-bool RectTransform::SameValues(const RectTransform& o) const {
-  return anchorMin == o.anchorMin && anchorMax == o.anchorMax && pivot == o.pivot && sizeDelta == o.sizeDelta &&
-         anchoredPosition == o.anchoredPosition && localZ == o.localZ && localEulerAngles == o.localEulerAngles &&
-         localScale == o.localScale;
-}
-
 }  // namespace engine

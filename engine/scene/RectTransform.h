@@ -1,17 +1,17 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
+
 #include "engine/scene/Math.h"
 
 namespace engine {
 
 class GameObject;
 
-// Placement of a UI object inside its parent's rectangle.
-// Local space has its origin at the object's pivot; the parent rectangle is the parent's rect().
-class RectTransform {
- public:
-  explicit RectTransform(GameObject* owner) : owner_(owner) {}
-
+// The values that place a UI object. Floats only, with no padding between them, so two
+// placements compare as bytes: a walk that keeps the last one tells a change in a few instructions.
+struct RectPlacement {
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
@@ -20,6 +20,23 @@ class RectTransform {
   float localZ = 0;
   Vec3 localEulerAngles{0, 0, 0};
   Vec3 localScale{1, 1, 1};
+
+  // The same bits in every value (a NaN equals itself, -0 differs from 0: for telling a change).
+  bool SameBits(const RectPlacement& o) const {
+    // In two pieces the compiler compares inline.
+    return std::memcmp(this, &o, 16 * sizeof(float)) == 0 &&
+           std::memcmp(&localScale.z, &o.localScale.z, sizeof(float)) == 0;
+  }
+};
+static_assert(sizeof(RectPlacement) == 17 * sizeof(float) &&
+                  offsetof(RectPlacement, localScale) + 2 * sizeof(float) == 16 * sizeof(float),
+              "placement values must lie without padding, the last one last");
+
+// Placement of a UI object inside its parent's rectangle.
+// Local space has its origin at the object's pivot; the parent rectangle is the parent's rect().
+class RectTransform : public RectPlacement {
+ public:
+  explicit RectTransform(GameObject* owner) : owner_(owner) {}
 
   // Size of the rect: the anchored share of the parent plus sizeDelta.
   Vec2 size() const;
@@ -50,8 +67,7 @@ class RectTransform {
   bool ContainsScreenPoint(Vec2 screen) const { return rect().Contains(ScreenToLocal(screen)); }
 
   // Copies every placement value (not the owner).
-  void CopyValuesFrom(const RectTransform& o);
-  bool SameValues(const RectTransform& o) const;
+  void CopyValuesFrom(const RectTransform& o) { RectPlacement::operator=(o); }
 
   // The same placement from the parent's rect, for a walk that carries it down the tree
   // instead of asking each ancestor again.

@@ -1,8 +1,24 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <ostream>
+
+#include "engine/base/Guarded.h"
 
 namespace engine {
+
+namespace {
+
+// Names a component's hook in the log; the object's path is made only when something is logged.
+struct HookOf {
+  const char* hook;
+  const Component& component;
+  friend std::ostream& operator<<(std::ostream& out, const HookOf& h) {
+    return out << "the " << h.hook << " hook on \"" << h.component.gameObject()->Path() << "\"";
+  }
+};
+
+}  // namespace
 
 Scene::~Scene() { DestroyAll(); }
 
@@ -12,6 +28,7 @@ GameObject* Scene::Create(std::string name, GameObject* parent) {
   raw->parent_ = parent;
   raw->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
   (parent ? parent->children_ : roots_).push_back(std::move(o));
+  Changed();
   return raw;
 }
 
@@ -61,6 +78,7 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, b
   auto copy = CloneTree(original, parent, map);
   GameObject* raw = copy.get();
   (parent ? parent->children_ : roots_).push_back(std::move(copy));
+  Changed();
   raw->RefreshActiveInHierarchy();
   if (worldPositionStays) raw->transform().SetPosition(original.transform().position());
   RemapTree(*raw, map);
@@ -78,22 +96,28 @@ void Scene::Destroy(GameObject* object) {
   if (!object || object->destroyPending_) return;
   MarkDestroyed(*object);
   pendingObjects_.push_back(object);
+  Changed();
 }
 
 void Scene::Destroy(Component* component) {
   if (!component || component->destroyPending_) return;
   component->destroyPending_ = true;
   pendingComponents_.push_back(component);
+  Changed();
+}
+
+// Each hook on its own: one that throws keeps neither the component nor the rest of the batch alive.
+void Scene::RunDestroyHooks(Component& c, bool active) {
+  if (active) Guarded([&] { c.RunDisable(); }, HookOf{"OnDisable", c});
+  c.destroyed_ = true;
+  if (c.awoken_) Guarded([&] { c.OnDestroy(); }, HookOf{"OnDestroy", c});
 }
 
 void Scene::RunDestroyHooks(GameObject& o) {
   bool active = o.activeInHierarchy();
   for (size_t i = 0; i < o.components_.size(); ++i) {
     Component* c = o.components_[i].get();
-    if (c->destroyed_) continue;
-    if (active) c->RunDisable();
-    c->destroyed_ = true;
-    if (c->awoken_) c->OnDestroy();
+    if (!c->destroyed_) RunDestroyHooks(*c, active);
   }
   for (size_t i = 0; i < o.children_.size(); ++i) RunDestroyHooks(*o.children_[i]);
 }
@@ -104,6 +128,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& o) {
   if (it == list.end()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
   list.erase(it);
+  Changed();
   return owned;
 }
 
@@ -116,14 +141,11 @@ void Scene::FlushDestroyed() {
       Component* c = ref.get();
       if (!c) continue;
       GameObject* owner = c->gameObject_;
-      if (!c->destroyed_) {
-        if (owner->activeInHierarchy()) c->RunDisable();
-        c->destroyed_ = true;
-        if (c->awoken_) c->OnDestroy();
-      }
+      if (!c->destroyed_) RunDestroyHooks(*c, owner->activeInHierarchy());
       auto& list = owner->components_;
       list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
       ++owner->componentsVersion_;
+      Changed();
     }
     auto objects = std::move(pendingObjects_);
     pendingObjects_.clear();
@@ -142,52 +164,57 @@ void Scene::DestroyAll() {
   FlushDestroyed();
 }
 
-template <class F>
-void Scene::ForEachActiveComponent(F&& f) {
-  // Walk a snapshot of refs: hooks may add, move or destroy objects. The buffers are reused
-  // from frame to frame (swapped out, so a nested walk gets fresh ones).
-  std::vector<Ref<Component>> list;
+std::shared_ptr<Scene::StepLists> Scene::CurrentSteps() {
+  if (steps_ && !stepsStale_ && steps_->version == structureVersion_) return steps_;
+  // Refilled in place unless a walk in progress still reads it.
+  if (!steps_ || steps_.use_count() > 1) steps_ = std::make_shared<StepLists>();
+  StepLists& lists = *steps_;
+  lists.version = structureVersion_;
+  lists.update.clear();
+  lists.fixedUpdate.clear();
+  stepsStale_ = false;
   std::vector<GameObject*> stack;
-  list.swap(walkList_);
-  stack.swap(walkStack_);
-  list.clear();
-  stack.clear();
   for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
     if (!o->activeSelf_ || o->destroyPending_) continue;
-    for (auto& c : o->components_) list.push_back(c.get());
+    for (auto& c : o->components_) {
+      if (!c->started_ || !(c->stepsUnused_ & Component::kNoUpdate)) lists.update.push_back(c.get());
+      if (!c->started_ || !(c->stepsUnused_ & Component::kNoFixedUpdate)) lists.fixedUpdate.push_back(c.get());
+    }
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
   }
-  for (auto& ref : list) {
-    Component* c = ref.get();
-    if (c && !c->destroyPending_ && c->isActiveAndEnabled()) f(*c);
-  }
-  list.clear();  // drop the refs now, keep the capacity
-  walkList_.swap(list);
-  walkStack_.swap(stack);
+  return steps_;
 }
 
-// Start runs once, before the component's first step of either kind.
-bool EnsureStarted(Component& c) {
-  if (!c.started_) {
-    c.started_ = true;
-    c.Start();
+// Walks the list as it was when the walk began: hooks may add, move or destroy objects, which
+// shows from the next walk on.
+template <class Hook>
+void Scene::Step(std::vector<Ref<Component>> StepLists::*list, uint8_t unused, const char* name, Hook hook) {
+  std::shared_ptr<StepLists> lists = CurrentSteps();
+  for (const Ref<Component>& ref : (*lists).*list) {
+    Component* c = ref.get();
+    if (!c || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
+    if (!c->started_) {  // Start runs once, before the component's first step of either kind
+      c->started_ = true;
+      stepsStale_ = true;  // started, it may leave the list
+      Guarded([c] { c->Start(); }, HookOf{"Start", *c});
+      c = ref.get();
+      if (!c || !c->isActiveAndEnabled() || c->destroyPending()) continue;
+    }
+    Guarded([&] { hook(*c); }, HookOf{name, *c});
+    c = ref.get();
+    if (c && (c->stepsUnused_ & unused)) stepsStale_ = true;  // its class does not step: leave the list
   }
-  return c.isActiveAndEnabled() && !c.destroyPending();
 }
 
 void Scene::Update() {
-  ForEachActiveComponent([](Component& c) {
-    if (EnsureStarted(c)) c.Update();
-  });
+  Step(&StepLists::update, Component::kNoUpdate, "Update", [](Component& c) { c.Update(); });
 }
 
 void Scene::FixedUpdate() {
-  ForEachActiveComponent([](Component& c) {
-    if (EnsureStarted(c)) c.FixedUpdate();
-  });
+  Step(&StepLists::fixedUpdate, Component::kNoFixedUpdate, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 
 }  // namespace engine

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/base/Guarded.h"
+
 namespace engine {
 
 namespace {
 constexpr double kTimeSlack = 1e-9;
 constexpr int kMaxTicksPerFrame = 64;  // a long frame catches up, but not without bound
+}
+
+// One tick on its own: a callback that throws is logged, and the other timers tick as usual.
+void Timers::RunTick(const Entry& e) {
+  std::function<void()> fn = e.fn;  // the entry may move while fn runs
+  std::string what = e.name.empty() ? "a delayed call" : "the timer \"" + e.name + "\"";
+  Guarded(fn, what);
 }
 
 uint64_t Timers::Add(Entry e) {
@@ -37,10 +46,9 @@ void Timers::Start(const std::string& name, TimerOptions options, std::function<
       started->stopped = true;
       return;
     }
-    std::function<void()> fn = started->fn;
     started->untilNext = options.interval;
     if (started->ticksLeft > 0 && --started->ticksLeft == 0) started->stopped = true;
-    fn();
+    RunTick(*started);
   }
 }
 
@@ -92,8 +100,7 @@ void Timers::Tick(float scaledDelta, float unscaledDelta) {
       if (!e || e->stopped || e->untilNext > kTimeSlack) break;
       e->untilNext += e->options.interval > 0 ? e->options.interval : 1e9;
       if (e->ticksLeft > 0 && --e->ticksLeft == 0) e->stopped = true;
-      std::function<void()> fn = e->fn;  // the entry may move while fn runs
-      fn();
+      RunTick(*e);
     }
   }
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e.stopped; }), entries_.end());

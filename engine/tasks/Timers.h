@@ -48,6 +48,7 @@ class Timers {
   uint64_t nextId_ = 0;
 
   Entry* Find(uint64_t id);
+  static void RunTick(const Entry& e);
   uint64_t Add(Entry e);
 };
 

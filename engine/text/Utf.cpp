@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::text {
 
 namespace {
@@ -167,11 +171,14 @@ Utf8Character FirstCharacter(std::string_view utf8) {
   return {d.length, Utf16Units(d.codePoint)};
 }
 
-size_t FindInvalidUtf8(std::string_view utf8) {
+namespace {
+
+// The scalar check from offset, a character at a time, until offset reaches stop (it may pass
+// it by the rest of a character). False, with offset at the bad byte, for an invalid sequence.
+bool CheckUtf8Until(std::string_view utf8, size_t& offset, size_t stop) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
   const size_t size = utf8.size();
-  size_t offset = 0;
-  while (offset < size) {
+  while (offset < stop) {
     if (offset + 8 <= size) {
       const size_t ascii = LeadingAsciiOfWord(bytes + offset);
       offset += ascii;
@@ -180,17 +187,77 @@ size_t FindInvalidUtf8(std::string_view utf8) {
       ++offset;
       continue;
     }
+    if (offset >= stop) break;
     if (offset + 3 <= size && IsPlainThreeByte(bytes + offset)) {
       // The run of characters that follows, without the ASCII test on each one.
       do {
         offset += 3;
-      } while (offset + 3 <= size && IsPlainThreeByte(bytes + offset));
+      } while (offset < stop && offset + 3 <= size && IsPlainThreeByte(bytes + offset));
       continue;
     }
     const Decoded d = DecodeOne(utf8.substr(offset));
-    if (!d.valid) return offset;
+    if (!d.valid) return false;
     offset += d.length;
   }
+  return true;
+}
+
+#if defined(__SSE2__)
+constexpr size_t kBlock = 16;
+
+// Whether the 16 bytes at bytes, from byte `from` on, hold nothing but ASCII and the plain
+// three-byte characters of IsPlainThreeByte, the game's Chinese text: such bytes are valid
+// exactly when the continuation bytes are the two after each lead. pending carries the
+// continuation bytes a lead expects in the next block (bit 0: its first byte, bit 1: its
+// second), in and out.
+bool IsPlainBlock(const unsigned char* bytes, size_t from, uint32_t& pending) {
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  // As signed bytes: continuations 0x80..0xBF are below -64, leads 0xE1..0xEF between
+  // -32 and -16 (0xE0 and 0xF0), 0xED left out.
+  const __m128i continuation = _mm_cmplt_epi8(block, _mm_set1_epi8(-64));
+  const __m128i leadRange = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(-32)), _mm_cmplt_epi8(block, _mm_set1_epi8(-16)));
+  const __m128i lead = _mm_andnot_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(-19)), leadRange);
+  const uint32_t checked = (0xFFFFu << from) & 0xFFFFu;
+  const uint32_t ascii = ~static_cast<uint32_t>(_mm_movemask_epi8(block)) | ~checked;
+  const uint32_t continuations = static_cast<uint32_t>(_mm_movemask_epi8(continuation)) & checked;
+  const uint32_t leads = static_cast<uint32_t>(_mm_movemask_epi8(lead)) & checked;
+  const uint32_t expected = (leads << 1) | (leads << 2) | (pending << from);
+  if (((ascii | continuations | leads) & 0xFFFFu) != 0xFFFFu || continuations != (expected & 0xFFFFu)) return false;
+  pending = expected >> 16;
+  return true;
+}
+
+// Skips the whole blocks from offset (a character boundary) on while they are plain, and
+// returns the boundary where they end: the lead of a character the last block cut (pending
+// 1 is a lead two bytes back, pending 3 one byte back).
+size_t SkipPlainBlocks(const unsigned char* bytes, size_t size, size_t offset) {
+  uint32_t pending = 0;
+  while (offset + kBlock <= size && IsPlainBlock(bytes + offset, 0, pending)) offset += kBlock;
+  return offset - (pending == 0 ? 0 : pending == 1 ? 2 : 1);
+}
+#endif
+
+}  // namespace
+
+size_t FindInvalidUtf8(std::string_view utf8) {
+  const size_t size = utf8.size();
+  size_t offset = 0;
+#if defined(__SSE2__)
+  // Plain blocks between stretches of the scalar check; a stretch checks at least one block so
+  // the fast check is not retried byte by byte.
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  while (true) {
+    offset = SkipPlainBlocks(bytes, size, offset);
+    if (offset + kBlock > size) break;
+    if (!CheckUtf8Until(utf8, offset, offset + kBlock)) return offset;
+  }
+  // The rest, shorter than a block, as the end of the last block of the text.
+  uint32_t pending = 0;
+  if (size >= kBlock && IsPlainBlock(bytes + size - kBlock, offset - (size - kBlock), pending) && pending == 0) {
+    return std::string_view::npos;
+  }
+#endif
+  if (!CheckUtf8Until(utf8, offset, size)) return offset;
   return std::string_view::npos;
 }
 

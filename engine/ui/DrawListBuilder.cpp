@@ -1,9 +1,11 @@
 #include "engine/ui/DrawListBuilder.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -22,13 +24,17 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
 
 }  // namespace
 
-bool DrawListBuilder::Entry::SameDraw(const Entry& o) const {
-  return kind == o.kind && slot == o.slot && vertexCount == o.vertexCount && texture == o.texture &&
-         material == o.material && uvOffset == o.uvOffset && stencilRef == o.stencilRef &&
-         stencilInverted == o.stencilInverted && clip == o.clip;
+inline bool DrawListBuilder::Entry::SameDraw(const Entry& o) const {
+  static_assert(offsetof(Entry, firstVertex) == 56, "an entry's draw part has no implicit padding");
+  return std::memcmp(this, &o, offsetof(Entry, firstVertex)) == 0;
 }
 
-DrawListBuilder::Node& DrawListBuilder::NodeOf(const GameObject& o) {
+void DrawListBuilder::Entry::SetClip(const std::optional<Rect>& r) {
+  clipped = r.has_value();
+  clip = r.value_or(Rect{});
+}
+
+inline DrawListBuilder::Node& DrawListBuilder::NodeOf(const GameObject& o) {
   ObjectTable::Handle h = o.handle();
   if (h.slot >= nodes_.size()) nodes_.resize(std::max<size_t>(h.slot + 1, ObjectTable::slotCount()));
   Node& n = nodes_[h.slot];
@@ -40,35 +46,45 @@ DrawListBuilder::Node& DrawListBuilder::NodeOf(const GameObject& o) {
 }
 
 void DrawListBuilder::FindComponents(const GameObject& o, Node& n) {
-  if (n.componentsVersion == o.componentsVersion()) return;
   n.componentsVersion = o.componentsVersion();
-  n.graphics.clear();
+  n.graphic = nullptr;
+  n.moreGraphics.clear();
   n.groups.clear();
-  n.fitters.clear();
-  n.layouts.clear();
   n.mask = nullptr;
   n.rectMask = nullptr;
   n.hasModifiers = false;
   o.ForEachComponent<Component>([&](Component& c) {
-    if (auto* g = dynamic_cast<Graphic*>(&c)) n.graphics.push_back(g);
+    if (auto* g = dynamic_cast<Graphic*>(&c)) {
+      if (n.graphic)
+        n.moreGraphics.push_back(g);
+      else
+        n.graphic = g;
+    }
     if (auto* g = dynamic_cast<CanvasGroup*>(&c)) n.groups.push_back(g);
-    if (auto* f = dynamic_cast<ContentSizeFitter*>(&c)) n.fitters.push_back(f);
-    if (auto* l = dynamic_cast<LayoutGroup*>(&c)) n.layouts.push_back(l);
     if (auto* m = dynamic_cast<Mask*>(&c); m && !n.mask) n.mask = m;
     if (auto* m = dynamic_cast<RectMask2D*>(&c); m && !n.rectMask) n.rectMask = m;
     if (dynamic_cast<IMeshModifier*>(&c)) n.hasModifiers = true;
   });
 }
 
-void DrawListBuilder::ApplyLayouts(GameObject& o) {
+void DrawListBuilder::FindLayoutSteps(const GameObject& o) {
   if (!o.activeSelf()) return;
-  for (size_t i = 0; i < o.childCount(); ++i) ApplyLayouts(*o.child(i));
-  Node& n = NodeOf(o);
-  FindComponents(o, n);
-  for (ContentSizeFitter* f : n.fitters)
-    if (f->enabled()) f->Apply();
-  for (LayoutGroup* g : n.layouts)
-    if (g->enabled()) g->SetLayout();
+  for (size_t i = 0; i < o.childCount(); ++i) FindLayoutSteps(*o.child(i));
+  o.ForEachComponent<ContentSizeFitter>([&](ContentSizeFitter& f) { layoutSteps_.push_back({&f, nullptr}); });
+  o.ForEachComponent<LayoutGroup>([&](LayoutGroup& g) { layoutSteps_.push_back({nullptr, &g}); });
+}
+
+void DrawListBuilder::ApplyLayouts(Scene& scene) {
+  if (layoutScene_ != &scene || layoutVersion_ != scene.structureVersion()) {
+    layoutSteps_.clear();
+    for (size_t i = 0; i < scene.rootCount(); ++i) FindLayoutSteps(*scene.root(i));
+    layoutScene_ = &scene;
+    layoutVersion_ = scene.structureVersion();
+  }
+  for (const LayoutStep& step : layoutSteps_) {
+    if (ContentSizeFitter* f = step.fitter.get(); f && f->enabled()) f->Apply();
+    if (LayoutGroup* g = step.group.get(); g && g->enabled()) g->SetLayout();
+  }
 }
 
 void DrawListBuilder::Begin(Vec2 canvasSize) {
@@ -80,17 +96,21 @@ void DrawListBuilder::Begin(Vec2 canvasSize) {
   verticesChanged_ = false;
   meshesBuilt_ = 0;
   drawn_.clear();
+  newlyDrawn_ = false;
 }
 
 void DrawListBuilder::Add(GameObject& root) { Walk(root, {}, Parent{}); }
 
-void DrawListBuilder::Place(const GameObject& o, Node& n, const Parent& parent) {
+inline void DrawListBuilder::Place(const GameObject& o, Node& n, const Parent& parent) {
   const RectTransform& t = o.transform();
-  if (n.parentStamp == parent.stamp && n.values.SameValues(t)) return;
-  n.values.CopyValuesFrom(t);
+  if (n.parentStamp == parent.stamp && n.values.SameBits(t)) return;
+  n.values = t;
   n.parentStamp = parent.stamp;
-  Rect rect = t.RectIn(parent.rect);
-  Mat4 world = parent.world * t.LocalToParentIn(parent.rect);
+  const Node* above = parent.root ? nullptr : &nodes_[parent.slot];
+  const Rect parentRect = above ? above->rect : Rect{};
+  Rect rect = t.RectIn(parentRect);
+  Mat4 local = t.LocalToParentIn(parentRect);
+  Mat4 world = above ? above->world * local : local;
   if (n.stamp != 0 && rect == n.rect && world.m == n.world.m) return;
   n.rect = rect;
   n.world = world;
@@ -98,87 +118,109 @@ void DrawListBuilder::Place(const GameObject& o, Node& n, const Parent& parent) 
 }
 
 // The first enabled graphic draws; its mesh is built again only when what it is built from changed.
-Graphic* DrawListBuilder::UpdateMesh(Node& n, float alpha) {
-  Graphic* g = nullptr;
-  for (Graphic* candidate : n.graphics)
-    if (candidate->enabled()) {
-      g = candidate;
-      break;
-    }
+// Inlined into the walk, like the other steps every object takes each frame: a frame where
+// nothing changed is little more than these comparisons.
+inline Graphic* DrawListBuilder::UpdateMesh(Node& n, float alpha) {
+  Graphic* g = n.graphic && n.graphic->enabled() ? n.graphic : nullptr;
+  for (size_t i = 0; !g && i < n.moreGraphics.size(); ++i)
+    if (n.moreGraphics[i]->enabled()) g = n.moreGraphics[i];
   if (!g) return nullptr;
   bool rebuild = g->MeshSourceChanged();  // asked every frame: it remembers what it saw
   Color color = g->drawColor();
   rebuild = rebuild || n.meshOf != g || n.hasModifiers || !(n.meshRect == n.rect) || !(n.meshColor == color);
-  if (rebuild) {
-    g->BuildMesh(n.rect, n.local);
-    n.meshOf = g;
-    n.meshRect = n.rect;
-    n.meshColor = color;
-    n.texture = g->mainTexture();
-    ++meshesBuilt_;
-  }
-  if (rebuild || n.verticesStamp != n.stamp || n.verticesAlpha != alpha) {
-    n.vertices.resize(n.local.size());
-    for (size_t i = 0; i < n.local.size(); ++i) {
-      UIVertex v = n.local[i];
-      v.position = n.world.MultiplyPoint({v.position.x, v.position.y, 0}).xy();
-      v.color.a *= alpha;
-      n.vertices[i] = v;
-    }
-    n.verticesStamp = n.stamp;
-    n.verticesAlpha = alpha;
-    n.verticesFrame = frame_;
-  }
+  if (rebuild) RebuildMesh(n, *g, color);
+  if (rebuild || n.verticesStamp != n.stamp || n.verticesAlpha != alpha) PlaceVertices(n, alpha);
   return g;
 }
 
-// Draws the subtree in hierarchy order: parents before children, siblings in order.
-void DrawListBuilder::Walk(GameObject& o, WalkState st, const Parent& parent) {
+void DrawListBuilder::RebuildMesh(Node& n, Graphic& g, Color color) {
+  g.BuildMesh(n.rect, n.local, n.hasModifiers);
+  n.meshOf = &g;
+  n.meshRect = n.rect;
+  n.meshColor = color;
+  n.texture = g.mainTexture();
+  ++meshesBuilt_;
+}
+
+// The canvas-space vertices are written straight into the list when it is assembled or patched;
+// the node only remembers what they are made from.
+void DrawListBuilder::PlaceVertices(Node& n, float alpha) {
+  n.verticesStamp = n.stamp;
+  n.verticesAlpha = alpha;
+  n.verticesFrame = frame_;
+}
+
+// The first `count` vertices of the node's mesh under its world matrix, with its group alpha.
+void DrawListBuilder::WriteVertices(const Node& n, UIVertex* out, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    UIVertex v = n.local[i];
+    v.position = n.world.MultiplyPoint({v.position.x, v.position.y, 0}).xy();
+    v.color.a *= n.verticesAlpha;
+    out[i] = v;
+  }
+}
+
+// Draws the subtree in hierarchy order: parents before children, siblings in order. The state
+// handed down is copied only where an object changes it (most objects do not).
+void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& parent) {
   if (!o.activeSelf() || o.destroyPending()) return;
   const uint32_t slot = o.handle().slot;
   Node& n = NodeOf(o);  // not used past the children: their walk may grow nodes_
+  if (n.frame + 1 != frame_) newlyDrawn_ = true;
   n.frame = frame_;
   drawn_.push_back(slot);
-  FindComponents(o, n);
+  if (n.componentsVersion != o.componentsVersion()) FindComponents(o, n);
   Place(o, n, parent);
+  float alpha = st.alpha;
   for (CanvasGroup* group : n.groups)
-    if (group->enabled()) st.alpha *= group->alpha;
-  Graphic* g = UpdateMesh(n, st.alpha);
+    if (group->enabled()) alpha *= group->alpha;
+  Graphic* g = UpdateMesh(n, alpha);
   Mask* mask = n.mask && n.mask->enabled() && g ? n.mask : nullptr;
   Entry state;
   if (g) {
     state.slot = slot;
-    state.vertexCount = static_cast<uint32_t>(n.vertices.size());
+    state.vertexCount = static_cast<uint32_t>(n.local.size());
     state.texture = n.texture ? n.texture.get() : Texture::White().get();
     state.material = g->material;
     state.uvOffset = g->uvOffset;
     state.stencilRef = st.stencil;
     state.stencilInverted = g->cutout && st.stencil > 0;
-    state.clip = st.clip;
+    state.SetClip(st.clip);
+  }
+  const bool rectMask = n.rectMask && n.rectMask->enabled();
+  const Parent here{n.stamp, slot, false};
+  if (!mask && !rectMask && alpha == st.alpha) {
+    if (g) Emit(state);
+    WalkChildren(o, st, here);
+    return;
+  }
+  WalkState inside = st;
+  inside.alpha = alpha;
+  if (rectMask) inside.clip = Intersect(st.clip, RectTransform::WorldBounds(n.world, n.rect));
+  if (!mask) {
+    if (g) Emit(state);
+    WalkChildren(o, inside, here);
+    return;
   }
   Entry maskState = state;
-  if (mask) {
-    maskState.kind = DrawCommand::Kind::PushMask;
-    maskState.stencilRef = st.stencil + 1;
-    maskState.stencilInverted = false;
-    Emit(maskState);
-    state.stencilRef = st.stencil + 1;
-    if (mask->showMaskGraphic) Emit(state);
-    ++st.stencil;
-  } else if (g) {
-    Emit(state);
-  }
-  if (n.rectMask && n.rectMask->enabled()) st.clip = Intersect(st.clip, RectTransform::WorldBounds(n.world, n.rect));
-  const Parent here{n.stamp, n.rect, n.world};
-  for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.child(i), st, here);
-  if (mask) {
-    maskState.kind = DrawCommand::Kind::PopMask;
-    Emit(maskState);
-  }
+  maskState.kind = DrawCommand::Kind::PushMask;
+  maskState.stencilRef = st.stencil + 1;
+  maskState.stencilInverted = false;
+  Emit(maskState);
+  state.stencilRef = st.stencil + 1;
+  if (mask->showMaskGraphic) Emit(state);
+  ++inside.stencil;
+  WalkChildren(o, inside, here);
+  maskState.kind = DrawCommand::Kind::PopMask;
+  Emit(maskState);
+}
+
+void DrawListBuilder::WalkChildren(GameObject& o, const WalkState& st, const Parent& parent) {
+  for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.child(i), st, parent);
 }
 
 // Follows the last frame's sequence while it matches; from the first difference on, records the new one.
-void DrawListBuilder::Emit(const Entry& e) {
+inline void DrawListBuilder::Emit(const Entry& e) {
   if (e.kind == DrawCommand::Kind::Draw && e.vertexCount < 4) return;  // nothing to draw
   if (!sequenceChanged_ && cursor_ < entries_.size() && entries_[cursor_].SameDraw(e)) {
     if (nodes_[e.slot].verticesFrame == frame_) verticesChanged_ = true;
@@ -202,25 +244,29 @@ void DrawListBuilder::End() {
     Assemble();
   else if (verticesChanged_)
     PatchVertices();
-  ReleaseUndrawn();
+  // Drawing as many objects as last frame, none of them new, is drawing the same ones.
+  if (newlyDrawn_ || drawn_.size() != drawnBefore_.size()) ReleaseUndrawn();
+  std::swap(drawn_, drawnBefore_);
 }
 
 void DrawListBuilder::Assemble() {
   list_.Clear();
+  DrawCommand state;
   for (Entry& e : entries_) {
     const Node& n = nodes_[e.slot];
-    DrawCommand state;
-    state.texture = n.texture;
+    if (state.texture != n.texture) state.texture = n.texture;  // most draws share one: no count to touch
     state.material = e.material;
     state.uvOffset = e.uvOffset;
     state.stencilRef = e.stencilRef;
     state.stencilInverted = e.stencilInverted;
-    state.clipRect = e.clip;
+    state.clipRect = e.clipped ? std::optional<Rect>(e.clip) : std::nullopt;
     e.firstVertex = static_cast<uint32_t>(list_.vertices.size());
+    placed_.resize(n.local.size());
+    WriteVertices(n, placed_.data(), placed_.size());
     switch (e.kind) {
-      case DrawCommand::Kind::Draw: list_.AddQuads(n.vertices, state); break;
-      case DrawCommand::Kind::PushMask: list_.PushMask(n.vertices, state); break;
-      case DrawCommand::Kind::PopMask: list_.PopMask(n.vertices, state); break;
+      case DrawCommand::Kind::Draw: list_.AddQuads(placed_, state); break;
+      case DrawCommand::Kind::PushMask: list_.PushMask(placed_, state); break;
+      case DrawCommand::Kind::PopMask: list_.PopMask(placed_, state); break;
     }
   }
 }
@@ -231,7 +277,7 @@ void DrawListBuilder::PatchVertices() {
     const Node& n = nodes_[e.slot];
     if (n.verticesFrame != frame_) continue;
     size_t whole = e.vertexCount / 4 * 4;  // the list keeps whole quads only
-    std::copy_n(n.vertices.begin(), whole, list_.vertices.begin() + e.firstVertex);
+    WriteVertices(n, list_.vertices.data() + e.firstVertex, whole);
   }
   list_.MarkVerticesChanged();
 }
@@ -242,7 +288,6 @@ void DrawListBuilder::ReleaseUndrawn() {
     Node& n = nodes_[slot];
     if (n.frame != frame_) n = Node{};
   }
-  std::swap(drawn_, drawnBefore_);
 }
 
 }  // namespace engine

@@ -18,17 +18,20 @@ class Graphic;
 class LayoutGroup;
 class Mask;
 class RectMask2D;
+class Scene;
 
 // Builds the frame's DrawList and keeps, per object, what it was built from: the components
-// that matter to drawing, the rect and world matrix, the mesh in local and in canvas space.
+// that matter to drawing, the rect and world matrix, the mesh in local space (its canvas-space
+// vertices live in the list alone).
 // Only what changed is built again, and transforms are carried down the walk, so an object's
 // cost does not depend on its depth. When the frame draws the same sequence as the last one,
 // only the vertices of objects that changed are written into the list (and the index buffer
 // keeps its stamp); otherwise the list is assembled again from the kept meshes.
 class DrawListBuilder {
  public:
-  // Content-size fitters, then layout groups, children before parents, over active objects.
-  void ApplyLayouts(GameObject& root);
+  // Content-size fitters, then layout groups, children before parents, over the scene's active
+  // objects. Which ones there are is looked up again only when the scene's structure changed.
+  void ApplyLayouts(Scene& scene);
 
   // One frame: Begin, Add each root in drawing order, End.
   void Begin(Vec2 canvasSize);
@@ -40,63 +43,80 @@ class DrawListBuilder {
   size_t meshesBuilt() const { return meshesBuilt_; }
 
  private:
+  // What a frame where nothing changed reads comes first, so it takes few cache lines.
   struct Node {
     ObjectTable::Handle object;  // the object this entry describes
     uint64_t frame = 0;          // last frame that drew it
 
     uint64_t componentsVersion = UINT64_MAX;
-    std::vector<Graphic*> graphics;
-    std::vector<CanvasGroup*> groups;
-    std::vector<ContentSizeFitter*> fitters;
-    std::vector<LayoutGroup*> layouts;
+    Graphic* graphic = nullptr;  // the first graphic; the others in moreGraphics
     Mask* mask = nullptr;
     RectMask2D* rectMask = nullptr;
     bool hasModifiers = false;  // modifiers draw from state nobody can compare: rebuild each frame
+    std::vector<CanvasGroup*> groups;
 
-    RectTransform values{nullptr};    // placement it was computed from
-    uint64_t parentStamp = UINT64_MAX;  // and the parent's placement
-    uint64_t stamp = 0;               // renewed whenever rect or world change
+    uint64_t parentStamp = UINT64_MAX;  // the parent's placement
+    RectPlacement values;               // and its own that rect and world were computed from
+    uint64_t stamp = 0;                 // renewed whenever rect or world change
     Rect rect;
-    Mat4 world;
 
     Graphic* meshOf = nullptr;
     Rect meshRect;
     Color meshColor;
-    std::shared_ptr<Texture> texture;
-    std::vector<UIVertex> local;      // object space, after the modifiers
-    std::vector<UIVertex> vertices;   // canvas space, group alpha applied
-    uint64_t verticesStamp = 0;       // placement the vertices were made with
+    // Its canvas-space vertices (in the list only): the placement and group alpha they are
+    // made with, and the last frame either changed.
+    uint64_t verticesStamp = 0;
     float verticesAlpha = -1;
-    uint64_t verticesFrame = 0;       // frame they were last made in
+    uint64_t verticesFrame = 0;
+    std::shared_ptr<Texture> texture;
+    std::vector<UIVertex> local;  // object space, after the modifiers
+
+    std::vector<Graphic*> moreGraphics;
+    Mat4 world;
   };
   // One draw of the sequence: what the list needs to assemble it and to tell it from the last frame's.
+  // Laid out without implicit padding, so the draw part compares as bytes.
   struct Entry {
-    DrawCommand::Kind kind = DrawCommand::Kind::Draw;
+    const Texture* texture = nullptr;
     uint32_t slot = 0;  // node whose vertices it draws
     uint32_t vertexCount = 0;
-    const Texture* texture = nullptr;
-    Material material = Material::Default;
     Vec2 uvOffset;
-    int stencilRef = 0;
+    Rect clip;  // all zero unless clipped
+    int32_t stencilRef = 0;
+    DrawCommand::Kind kind = DrawCommand::Kind::Draw;
+    Material material = Material::Default;
     bool stencilInverted = false;
-    std::optional<Rect> clip;
-    uint32_t firstVertex = 0;  // where the assembled list holds them
+    bool clipped = false;
+    uint8_t unused[2] = {};
+    uint32_t firstVertex = 0;  // where the assembled list holds them; not part of the draw
     bool SameDraw(const Entry& o) const;
+    void SetClip(const std::optional<Rect>& r);
   };
   struct WalkState {
     float alpha = 1;
     int stencil = 0;
     std::optional<Rect> clip;
   };
+  // The parent's placement, read from its node only by a child that must place itself again
+  // (by slot: nodes_ may grow under the walk).
   struct Parent {
     uint64_t stamp = 0;
-    Rect rect;
-    Mat4 world;
+    uint32_t slot = 0;
+    bool root = true;
+  };
+
+  struct LayoutStep {
+    Ref<ContentSizeFitter> fitter;
+    Ref<LayoutGroup> group;
   };
 
   DrawList list_;
+  std::vector<LayoutStep> layoutSteps_;  // in the order they apply
+  const Scene* layoutScene_ = nullptr;
+  uint64_t layoutVersion_ = UINT64_MAX;
   std::vector<Node> nodes_;  // by object slot
   std::vector<Entry> entries_;
+  std::vector<UIVertex> placed_;  // one node's canvas-space vertices while the list is assembled
   size_t cursor_ = 0;
   bool sequenceChanged_ = false;
   bool verticesChanged_ = false;
@@ -104,12 +124,18 @@ class DrawListBuilder {
   uint64_t nextStamp_ = 0;
   size_t meshesBuilt_ = 0;
   std::vector<uint32_t> drawn_, drawnBefore_;  // slots drawn this frame and the last
+  bool newlyDrawn_ = false;                    // an object not drawn last frame is drawn in this one
 
   Node& NodeOf(const GameObject& o);
   static void FindComponents(const GameObject& o, Node& n);
-  void Walk(GameObject& o, WalkState st, const Parent& parent);
+  void FindLayoutSteps(const GameObject& o);
+  void Walk(GameObject& o, const WalkState& st, const Parent& parent);
+  void WalkChildren(GameObject& o, const WalkState& st, const Parent& parent);
   void Place(const GameObject& o, Node& n, const Parent& parent);
   Graphic* UpdateMesh(Node& n, float alpha);
+  void RebuildMesh(Node& n, Graphic& g, Color color);
+  void PlaceVertices(Node& n, float alpha);
+  static void WriteVertices(const Node& n, UIVertex* out, size_t count);
   void Emit(const Entry& e);
   void Assemble();
   void PatchVertices();

@@ -4,20 +4,17 @@
 
 namespace engine {
 
-Color Graphic::drawColor() const {
-  return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
-}
-
 std::vector<UIVertex> Graphic::BuildMesh() {
   std::vector<UIVertex> quads;
   BuildMesh(transform().rect(), quads);
   return quads;
 }
 
-void Graphic::BuildMesh(Rect rect, std::vector<UIVertex>& quads) {
+void Graphic::BuildMesh(Rect rect, std::vector<UIVertex>& quads, bool modifiers) {
   quads.clear();
   meshRect_ = rect;
   OnPopulateMesh(quads);
+  if (!modifiers) return;
   gameObject()->ForEachComponent<IMeshModifier>([&](IMeshModifier& m) {
     auto* c = dynamic_cast<Component*>(&m);
     if (!c || c->enabled()) m.ModifyMesh(quads);

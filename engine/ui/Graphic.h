@@ -36,12 +36,15 @@ class Graphic : public Component {
   virtual std::shared_ptr<Texture> mainTexture() const { return Texture::White(); }
   // Local-space quads after the modifiers.
   std::vector<UIVertex> BuildMesh();
-  // The same into a reused buffer, for a caller that already knows the object's rect.
-  void BuildMesh(Rect rect, std::vector<UIVertex>& quads);
+  // The same into a reused buffer, for a caller that already knows the object's rect and
+  // whether the object has mesh modifiers (looking for them costs more than a label's mesh).
+  void BuildMesh(Rect rect, std::vector<UIVertex>& quads, bool modifiers = true);
   // Whether a screen point hits this graphic (its rect by default).
   virtual bool Raycast(Vec2 screen) const;
 
-  Color drawColor() const;
+  Color drawColor() const {
+    return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
+  }
 
   // Whether anything the mesh or the texture is built from, besides the rect and the colours,
   // changed since the last call (the first call says yes). The default always says yes: only a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/scene/GameObject.h"
 #include "engine/text/Utf.h"
@@ -32,9 +33,10 @@ bool ParseHex(std::u16string_view s, Color& out) {
 }
 
 // Splits the text into units with the colour each one shows in.
-std::vector<Char> Parse(const std::string& text, Color base, bool rich) {
+void Parse(const std::string& text, Color base, bool rich, std::vector<Char>& out) {
   std::u16string u = text::Utf8ToUtf16(text);
-  std::vector<Char> out;
+  out.clear();
+  out.reserve(u.size());
   std::vector<Color> stack{base};
   for (size_t i = 0; i < u.size(); ++i) {
     if (rich && u[i] == u'<') {
@@ -66,12 +68,21 @@ std::vector<Char> Parse(const std::string& text, Color base, bool rich) {
     }
     out.push_back(ch);
   }
-  return out;
 }
+
+// Rebuilt in place while no copy of the label shares it.
+template <class T>
+T& Fresh(std::shared_ptr<T>& p) {
+  if (!p || p.use_count() > 1) p = std::make_shared<T>();
+  return *p;
+}
+
+uint64_t g_nextLayoutId = 0;
 
 }  // namespace
 
 struct Text::Layout {
+  uint64_t id = 0;  // new at every build
   // What it was built from.
   std::string text;
   int fontSize = 0;
@@ -90,10 +101,11 @@ struct Text::Layout {
 };
 
 struct Text::Mesh {
-  std::shared_ptr<const Layout> layout;
+  uint64_t layoutId = 0;
   Rect rect;
   TextAnchor alignment;
   uint64_t fontGeneration;  // glyph uvs depend on the atlas size
+  bool kept = false;        // quads hold the mesh
   std::vector<UIVertex> quads;
 };
 
@@ -102,25 +114,25 @@ std::shared_ptr<Texture> Text::mainTexture() const { return Font::Default().atla
 std::shared_ptr<const Text::Layout> Text::Arrange(float maxWidth, bool wrapLines) {
   Font& font = Font::Default();
   if (!wrapLines) maxWidth = 0;
-  std::shared_ptr<const Layout>& cached = layouts_[wrapLines ? 1 : 0];
+  std::shared_ptr<Layout>& cached = layouts_[wrapLines ? 1 : 0];
   Color c = drawColor();
   if (cached && cached->text == text_ && cached->fontSize == fontSize && cached->lineSpacing == lineSpacing &&
       cached->richText == richText && cached->color == c && cached->maxWidth == maxWidth &&
       cached->fontGeneration == font.atlasGeneration())
     return cached;
-  auto built = std::make_shared<Layout>();
-  Layout& l = *built;
+  Layout& l = Fresh(cached);
+  l.maxWidth = std::numeric_limits<float>::quiet_NaN();  // matches nothing until the build completes
+  l.id = ++g_nextLayoutId;
   l.text = text_;
   l.fontSize = fontSize;
   l.lineSpacing = lineSpacing;
   l.richText = richText;
   l.color = c;
-  l.maxWidth = maxWidth;
-  l.chars = Parse(text_, c, richText);
+  Parse(text_, c, richText, l.chars);
   l.lineHeight = font.LineHeight(fontSize) * lineSpacing;
   l.penX.resize(l.chars.size());
   l.lineOf.resize(l.chars.size());
-  l.lineWidth.push_back(0);
+  l.lineWidth.assign(1, 0);
   size_t lineStart = 0;
   float pen = 0;
   auto advance = [&](const Char& c) { return c.codepoint && c.codepoint != U'\n' ? font.GetGlyph(c.codepoint, fontSize).advance : 0.0f; };
@@ -161,8 +173,8 @@ std::shared_ptr<const Text::Layout> Text::Arrange(float maxWidth, bool wrapLines
   }
   l.lineWidth.back() = pen;
   l.fontGeneration = font.atlasGeneration();  // after the glyphs this layout loaded
-  cached = built;
-  return built;
+  l.maxWidth = maxWidth;
+  return cached;
 }
 
 float Text::preferredWidth() {
@@ -179,43 +191,61 @@ bool Text::MeshSourceChanged() {
 }
 
 void Text::OnPopulateMesh(std::vector<UIVertex>& quads) {
-  Font& font = Font::Default();
   Rect r = meshRect();
   std::shared_ptr<const Layout> layout = Arrange(r.width, wrap);
-  if (!mesh_ || mesh_->layout != layout || mesh_->rect != r || mesh_->alignment != alignment ||
-      mesh_->fontGeneration != font.atlasGeneration()) {
-    // The generation before the glyphs are placed: an atlas that grows meanwhile rebuilds next time.
-    auto built = std::make_shared<Mesh>(Mesh{layout, r, alignment, font.atlasGeneration(), {}});
-    const Layout& l = *layout;
-    int a = static_cast<int>(alignment);
-    int column = a % 3, row = a / 3;
-    float top = r.y + r.height;
-    if (row == 1) top = r.y + r.height / 2 + l.height() / 2;
-    if (row == 2) top = r.y + l.height();
-    float ascent = font.Ascender(fontSize) + (l.lineHeight - font.LineHeight(fontSize) * 1.0f) / 2;
-    for (size_t i = 0; i < l.chars.size(); ++i) {
-      const Char& c = l.chars[i];
-      float lineW = l.lineWidth[l.lineOf[i]];
-      float x0 = r.x;
-      if (column == 1) x0 = r.x + (r.width - lineW) / 2;
-      if (column == 2) x0 = r.x + r.width - lineW;
-      float baseline = top - l.lineHeight * static_cast<float>(l.lineOf[i]) - ascent;
-      float penX = x0 + l.penX[i];
-      Rect pos{penX, baseline, 0, 0};
-      Rect uv{0, 0, 0, 0};
-      if (!c.tag && c.codepoint && c.codepoint != U'\n') {
-        const Glyph& g = font.GetGlyph(c.codepoint, fontSize);
-        if (g.width > 0) {
-          pos = {penX + g.bearingX, baseline + g.bearingY - static_cast<float>(g.height), static_cast<float>(g.width),
-                 static_cast<float>(g.height)};
-          uv = font.GlyphUv(g);
-        }
-      }
-      AddQuad(built->quads, pos, uv, c.color);
-    }
-    mesh_ = std::move(built);
+  // The generation before the glyphs are placed: an atlas that grows meanwhile rebuilds next time.
+  const uint64_t generation = Font::Default().atlasGeneration();
+  const bool repeat = mesh_ && mesh_->layoutId == layout->id && mesh_->rect == r && mesh_->alignment == alignment &&
+                      mesh_->fontGeneration == generation;
+  if (repeat && mesh_->kept) {
+    quads.insert(quads.end(), mesh_->quads.begin(), mesh_->quads.end());
+    return;
   }
-  quads.insert(quads.end(), mesh_->quads.begin(), mesh_->quads.end());
+  const size_t first = quads.size();
+  PlaceGlyphs(*layout, r, quads);
+  // Kept once the same mesh is asked for twice (mesh modifiers ask every frame), so a label
+  // that changes writes no second copy.
+  Mesh& m = Fresh(mesh_);
+  m.layoutId = layout->id;
+  m.rect = r;
+  m.alignment = alignment;
+  m.fontGeneration = generation;
+  m.kept = repeat;
+  if (repeat)
+    m.quads.assign(quads.begin() + static_cast<std::ptrdiff_t>(first), quads.end());
+  else
+    m.quads.clear();
+}
+
+void Text::PlaceGlyphs(const Layout& l, Rect r, std::vector<UIVertex>& quads) const {
+  Font& font = Font::Default();
+  quads.reserve(quads.size() + l.chars.size() * 4);
+  int a = static_cast<int>(alignment);
+  int column = a % 3, row = a / 3;
+  float top = r.y + r.height;
+  if (row == 1) top = r.y + r.height / 2 + l.height() / 2;
+  if (row == 2) top = r.y + l.height();
+  float ascent = font.Ascender(fontSize) + (l.lineHeight - font.LineHeight(fontSize) * 1.0f) / 2;
+  for (size_t i = 0; i < l.chars.size(); ++i) {
+    const Char& c = l.chars[i];
+    float lineW = l.lineWidth[l.lineOf[i]];
+    float x0 = r.x;
+    if (column == 1) x0 = r.x + (r.width - lineW) / 2;
+    if (column == 2) x0 = r.x + r.width - lineW;
+    float baseline = top - l.lineHeight * static_cast<float>(l.lineOf[i]) - ascent;
+    float penX = x0 + l.penX[i];
+    Rect pos{penX, baseline, 0, 0};
+    Rect uv{0, 0, 0, 0};
+    if (!c.tag && c.codepoint && c.codepoint != U'\n') {
+      const Glyph& g = font.GetGlyph(c.codepoint, fontSize);
+      if (g.width > 0) {
+        pos = {penX + g.bearingX, baseline + g.bearingY - static_cast<float>(g.height), static_cast<float>(g.width),
+               static_cast<float>(g.height)};
+        uv = font.GlyphUv(g);
+      }
+    }
+    AddQuad(quads, pos, uv, c.color);
+  }
 }
 
 }  // namespace engine

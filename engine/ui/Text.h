@@ -58,10 +58,12 @@ class Text : public Graphic {
   MeshSource<Source> source_;
   struct Layout;
   struct Mesh;
-  // Immutable once built, so a copy of the label may share them.
-  std::shared_ptr<const Layout> layouts_[2];  // unwrapped, wrapped
-  std::shared_ptr<const Mesh> mesh_;
+  // A copy of the label shares them; each is built again in place only while this label alone
+  // holds it, so a label that changes every frame reuses its buffers.
+  std::shared_ptr<Layout> layouts_[2];  // unwrapped, wrapped
+  std::shared_ptr<Mesh> mesh_;
   std::shared_ptr<const Layout> Arrange(float maxWidth, bool wrapLines);
+  void PlaceGlyphs(const Layout& l, Rect r, std::vector<UIVertex>& quads) const;
 };
 
 }  // namespace engine

@@ -64,7 +64,7 @@ void UiRoot::OverlayLabel(Rect rect, const std::string& text, int fontSize, Colo
 void UiRoot::Rebuild() {
   Font& font = Font::Default();
   Scene& scene = app_.scene();
-  for (size_t i = 0; i < scene.rootCount(); ++i) builder_.ApplyLayouts(*scene.root(i));
+  builder_.ApplyLayouts(scene);
   PlaceOverlays();
   // A glyph atlas that grows during the build moves the uvs of text already built: build again.
   for (int attempt = 0; attempt < 3; ++attempt) {

@@ -14,11 +14,15 @@
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UiRoot.h"
 #include "sdk/ads/LocalAdsProvider.h"
+#include "sdk/share/LocalShareProvider.h"
 #include "sdk/store/LocalStorePlatform.h"
 #include "startup/ads/VideoManager.h"
 #include "startup/boot/ScreenRoutes.h"
 #include "startup/boot/StartupComponents.h"
 #include "startup/comic/PanelManHua.h"
+#include "startup/rolecreate/PanelRoleCreate.h"
+#include "startup/rolecreate/RoleCreateTables.h"
+#include "startup/title/PanelLogin.h"
 #include "startup/consent/PanelRealName.h"
 #include "startup/consent/PanelXieYi.h"
 #include "startup/net/HttpManager.h"
@@ -35,6 +39,12 @@ using K = FileSaveConstKey;
 
 void Quit() { engine::App::Current().Quit(); }
 
+template <class T, class Data>
+void OpenScreen(Data data, const char* what) {
+  auto opened = engine::App::Current().Service<engine::PanelManager>().Open<T>(std::move(data), engine::PanelManager::kCommon);
+  if (!opened) engine::Log::Error("start-up: ", what, ": ", opened.error());
+}
+
 // The stand-ins take their behaviour from the settings.
 void ConfigureStandIns(engine::App& app, const GameSettings& settings) {
   if (auto* store = dynamic_cast<sdk::LocalStorePlatform*>(&app.Service<sdk::Store>().platform())) {
@@ -49,6 +59,8 @@ void ConfigureStandIns(engine::App& app, const GameSettings& settings) {
     ads->behaviour.failPlay = settings.ads().failPlay;
     ads->behaviour.videoSeconds = settings.ads().videoSeconds;
   }
+  if (auto* share = dynamic_cast<sdk::LocalShareProvider*>(&app.Service<sdk::Share>().provider()))
+    share->behaviour.resultCode = settings.share().resultCode;
 }
 
 }  // namespace
@@ -62,6 +74,11 @@ StartGame* StartGame::Boot(engine::App& app) {
 
   if (engine::GameObject* common = app.Service<engine::UiRoot>().common(); common && !common->GetComponent<CamerShake>())
     common->AddComponent<CamerShake>();
+  // The screens the road hands over to; a test may have put its own there first.
+  ScreenRoutes& routes = app.Service<ScreenRoutes>();
+  if (!routes.openTitle) routes.openTitle = [] { OpenScreen<PanelLogin>(PanelLoginData{}, "the title screen"); };
+  if (!routes.openRoleCreate)
+    routes.openRoleCreate = [] { OpenScreen<PanelRoleCreate>(PanelRoleCreateData{}, "role creation"); };
   engine::GameObject* root = app.scene().Create("StartGame");
   auto* boot = root->AddComponent<StartGame>();
   if (!loaded) boot->setupError_ = loaded.message();
@@ -115,6 +132,7 @@ void StartGame::InitAppConfig() {
 
 bool StartGame::InItFile() {
   engine::Status loaded = GameSetup::LoadTables(engine::App::Current());
+  if (loaded) loaded = RoleCreateTables::Check();
   if (loaded) return true;
   engine::Log::Error("start-up: tables: ", loaded.message());
   ShowFatal("配置表读取失败: " + loaded.message());

@@ -4,6 +4,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/ui/Layout.h"
+#include "startup/rolecreate/CreateAttrItem.h"
+#include "startup/rolecreate/GoXueYuanItem.h"
+#include "startup/rolecreate/RoleCreateTwo.h"
+#include "startup/rolecreate/TeZiItem.h"
 
 namespace Veltric {
 
@@ -16,6 +20,15 @@ void RegisterStartupComponents() {
                                        animator->states, error))
       engine::Log::Error("layout: Animator on ", o.name(), ": ", error);
   });
+  // Role creation's rows and cards; their screens wire them after the layout is built.
+  engine::ComponentRegistry::Register("CreateAttrItem", [](engine::GameObject& o, const nlohmann::json&,
+                                                           engine::LayoutContext&) { o.AddComponent<CreateAttrItem>(); });
+  engine::ComponentRegistry::Register("GoXueYuanItem", [](engine::GameObject& o, const nlohmann::json&,
+                                                          engine::LayoutContext&) { o.AddComponent<GoXueYuanItem>(); });
+  engine::ComponentRegistry::Register("RoleCreateTwo", [](engine::GameObject& o, const nlohmann::json&,
+                                                          engine::LayoutContext&) { o.AddComponent<RoleCreateTwo>(); });
+  engine::ComponentRegistry::Register("TeZiItem", [](engine::GameObject& o, const nlohmann::json&,
+                                                     engine::LayoutContext&) { o.AddComponent<TeZiItem>(); });
 }
 
 }  // namespace Veltric

@@ -102,15 +102,15 @@ void HandleLogin(HttpManager& http, const engine::HttpResponse& r) {
   Bus().Send(EventHttpLogin{ToInt(needRealName.value()), http.userId, serverTime.value()});
 }
 
-void HandleCreateRole(const engine::HttpResponse& r) {
+void HandleCreateRole(const engine::HttpResponse& r, int requestId) {
   if (!Arrived(r, kCreateRoleError)) return;
   // Every readable or unreadable non-success still answers the slider, so it never sticks.
   auto answer = Read(r, "createRole");
-  if (answer && answer->accepted() && answer->doc.Has("data")) return Bus().Send(EventCreateRole{true});
+  if (answer && answer->accepted() && answer->doc.Has("data")) return Bus().Send(EventCreateRole{true, requestId});
   if (answer && !answer->accepted()) {
     if (auto msg = answer->doc.Text("msg")) ToolsUtil::Alert(msg.value());
   }
-  Bus().Send(EventCreateRole{false});
+  Bus().Send(EventCreateRole{false, requestId});
 }
 
 // Bag items must exist; the bookworm products are granted by the hub itself.
@@ -253,8 +253,11 @@ void HttpManager::DoHttpRequestGetUserLogin() {
   Send("/v1/user/login", {}, [this](const engine::HttpResponse& r) { HandleLogin(*this, r); });
 }
 
-void HttpManager::DoHttpRequestGetCreateRoleCallBack(const std::string& name) {
-  Send("/v2/role/create", {{"role_id", userId}, {"role_name", name}, {"check_repeat", "0"}}, HandleCreateRole);
+int HttpManager::DoHttpRequestGetCreateRoleCallBack(const std::string& name) {
+  const int requestId = ++createRoleRequests_;
+  Send("/v2/role/create", {{"role_id", userId}, {"role_name", name}, {"check_repeat", "0"}},
+       [requestId](const engine::HttpResponse& r) { HandleCreateRole(r, requestId); });
+  return requestId;
 }
 
 void HttpManager::DoHttpRequestGetGiftCode(const std::string& code) {

@@ -46,7 +46,8 @@ class HttpManager : public engine::AppService {
   void SetTransport(Transport transport) { transport_ = std::move(transport); }
 
   void DoHttpRequestGetUserLogin();
-  void DoHttpRequestGetCreateRoleCallBack(const std::string& name);
+  // The answer's EventCreateRole carries the id returned here, so a caller can tell answers apart.
+  int DoHttpRequestGetCreateRoleCallBack(const std::string& name);
   void DoHttpRequestGetGiftCode(const std::string& code);
   void DoHttpRequestGetActivityCallBack();
   void DoHttpRequestGetVideoClickCallBack(const std::string& positionDesc, BackFunc func);
@@ -74,6 +75,7 @@ class HttpManager : public engine::AppService {
   engine::App& app_;
   Transport transport_;
   int inFlight_ = 0;
+  int createRoleRequests_ = 0;
 
   void Send(const std::string& path, const Params& params, Done done);
   void Get(const std::string& url, Done done);

@@ -59,6 +59,7 @@ void GameSettings::Apply(const json& doc, const std::string& source) {
     engine::Log::Error("settings: ", source, ": \"serverUrl\" is not an http or https address; kept ", serverUrl_);
   Take(doc, "packId", packId_, source);
   Take(doc, "clientId", clientId_, source);
+  Take(doc, "storeAppId", storeAppId_, source);
   std::string consent = consentBaseUrl_;
   Take(doc, "consentBaseUrl", consent, source);
   if (NormaliseBaseUrl(consent)) consentBaseUrl_ = consent;
@@ -84,6 +85,7 @@ void GameSettings::Apply(const json& doc, const std::string& source) {
     Take(*s, "playTimeCode", store_.playTimeCode, source);
     Take(*s, "playTimeMessage", store_.playTimeMessage, source);
   }
+  if (auto s = doc.find("share"); s != doc.end() && s->is_object()) Take(*s, "resultCode", share_.resultCode, source);
 }
 
 engine::Status GameSettings::Load() {

@@ -37,6 +37,9 @@ class GameSettings : public engine::AppService {
     int playTimeCode = 500;    // the play-time module's answer
     std::string playTimeMessage;
   };
+  struct Share {
+    int resultCode = 0;  // the share stand-in's answer: 0 shared, -1 no store app, -2 too old
+  };
 
   explicit GameSettings(engine::App& app);
   static GameSettings& Get() { return engine::App::Current().Service<GameSettings>(); }
@@ -53,13 +56,16 @@ class GameSettings : public engine::AppService {
   const std::string& packId() const { return packId_; }
   const std::string& signingKey() const { return signingKey_; }
   const std::string& clientId() const { return clientId_; }
+  const std::string& storeAppId() const { return storeAppId_; }
   const std::string& consentBaseUrl() const { return consentBaseUrl_; }
   bool developerMode() const { return developerMode_; }
   const Ads& ads() const { return ads_; }
   const Store& store() const { return store_; }
+  const Share& share() const { return share_; }
   // Tests switch the stand-ins per case.
   Ads& mutableAds() { return ads_; }
   Store& mutableStore() { return store_; }
+  Share& mutableShare() { return share_; }
 
   std::string DevicePath() const;
   // "http://host:port" with no trailing slash; false for anything but http or https.
@@ -73,10 +79,12 @@ class GameSettings : public engine::AppService {
   std::string packId_ = "1001";
   std::string signingKey_;
   std::string clientId_;
+  std::string storeAppId_;
   std::string consentBaseUrl_ = "http://127.0.0.1:8765";
   bool developerMode_ = false;
   Ads ads_;
   Store store_;
+  Share share_;
 
   void Apply(const nlohmann::json& doc, const std::string& source);
 };

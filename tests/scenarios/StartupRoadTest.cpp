@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 #include "core/rules/ToolsUtil.h"
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
+#include "core/state/ShuChongType.h"
+#include "campus/perks/ShuChongConfig.h"
 #include "core/ui/PanelAlert.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrivateSettingsFile.h"
@@ -19,6 +22,10 @@
 #include "startup/boot/StartGame.h"
 #include "startup/comic/PanelManHua.h"
 #include "startup/consent/PanelXieYi.h"
+#include "startup/promo/PanelPaiFace.h"
+#include "startup/rolecreate/PanelRoleCreate.h"
+#include "startup/rolecreate/RoleCreateTwo.h"
+#include "startup/title/PanelLogin.h"
 #include "startup/net/HttpManager.h"
 #include "startup/settings/GameSettings.h"
 #include "tests/engine/save/TempDir.h"
@@ -62,9 +69,8 @@ struct GameRun {
   GameRun(const std::string& dataDir, const std::string& serverUrl)
       : h(engine::testing::HarnessOptions{.startUtcMs = RealNowMs(), .dataDir = dataDir}) {
     EXPECT_TRUE(h.app().Service<GameSettings>().OverrideServer(serverUrl));
-    auto& routes = h.app().Service<ScreenRoutes>();
-    routes.openTitle = [this] { screens.push_back("title"); };
-    routes.openRoleCreate = [this] { screens.push_back("roleCreate"); };
+    // The hub comes with the turn loop; the road's hand-over to it is recorded.
+    h.app().Service<ScreenRoutes>().openLobby = [this] { screens.push_back("lobby"); };
     StartGame::Boot(h.app());
   }
 
@@ -98,11 +104,18 @@ struct StartupRoadTest : ::testing::Test {
   }
 };
 
-TEST_F(StartupRoadTest, FirstStartGoesThroughConsentLoginAndComicAndASecondStartToTheTitle) {
+TEST_F(StartupRoadTest, AFirstStartCreatesARoleInSlotOneAndASecondStartShowsItOnTheTitle) {
   LocalServer server(key);
   std::string userId;
+  const std::string create = "UIRoot/Common/PanelRoleCreate";
+  const std::string page1 = create + "/GoPanel1/Paper";
+  const std::string page2 = create + "/GoPanel2";
+  int lockedTalent = 0;
   {
     GameRun run(dataDir.path().string(), server.server.BaseUrl());
+    // A bought perk gives one free talent lock.
+    ToolsUtil::SaveCommon(FileSaveConstKey::save_keyCommonShuChongConfig,
+                          std::vector<ShuChongConfig>{{1, ShuChongType::SXED, 1, 1}});
     ASSERT_TRUE(run.Await([&] { return run.panels().IsOpen<PanelXieYi>(); }));
     EXPECT_EQ(run.ui.Text(std::string(kConsent) + "/Title"), "用户协议与隐私政策");
     EXPECT_EQ(run.store().calls().front(), "initLogin local-university");
@@ -117,19 +130,73 @@ TEST_F(StartupRoadTest, FirstStartGoesThroughConsentLoginAndComicAndASecondStart
 
     for (int tap = 1; tap <= 3; ++tap) ASSERT_TRUE(run.ui.Tap("UIRoot/Common/PanelManHua/bg"));
     EXPECT_EQ(run.panels().Get<PanelManHua>()->index(), 3);
-    EXPECT_TRUE(run.screens.empty());
     ASSERT_TRUE(run.ui.Tap("UIRoot/Common/PanelManHua/bg"));
     EXPECT_FALSE(run.panels().IsOpen<PanelManHua>());
-    EXPECT_EQ(run.screens, std::vector<std::string>{"roleCreate"});
-    // Role creation (built next) marks the device; stand in for it.
-    ToolsUtil::SaveCommon(FileSaveConstKey::save_keyFirst, 1);
+    ASSERT_TRUE(run.panels().IsOpen<PanelRoleCreate>());
+
+    // Page 1: a first playthrough has the fixed university; names typed, one point spent.
+    EXPECT_EQ(run.ui.Text(page1 + "/GoDisUniver/TxtUnivert"), "锦官");
+    EXPECT_EQ(run.ui.Text(page1 + "/BtnXueYuan/TxtXueYuan"), "经济管理学院");
+    ASSERT_TRUE(run.ui.TypeText(page1 + "/InputFirstName", "张"));
+    ASSERT_TRUE(run.ui.TypeText(page1 + "/InputLastName", "小明"));
+    const int rolled = std::stoi(run.ui.Text(page1 + "/GoAttr/Attr0/TxtValue"));
+    ASSERT_TRUE(run.ui.Tap(page1 + "/GoAttr/Attr0/BtnAdd"));
+    EXPECT_EQ(run.ui.Text(page1 + "/GoAttr/Attr0/TxtValue"), std::to_string(rolled + 1));
+    EXPECT_EQ(run.ui.Text(page1 + "/PoolRow/TxtAttr"), "9");
+    ASSERT_TRUE(run.ui.Tap(page1 + "/BtnNext"));
+    ASSERT_TRUE(run.ui.IsActive(page2)) << run.AlertText();
+
+    // Page 2: ten talents; card 3 locked with the free lock survives a re-roll.
+    auto* two = run.panels().Get<PanelRoleCreate>()->gameObject()->Find("GoPanel2")->GetComponent<RoleCreateTwo>();
+    ASSERT_NE(two, nullptr);
+    ASSERT_TRUE(run.ui.Tap(page2 + "/GoTzContent/TeZiItem3"));
+    ASSERT_TRUE(run.ui.Tap(page2 + "/GoUnLock"));
+    lockedTalent = two->teziItemList[3]->teZiId;
+    EXPECT_TRUE(two->teziItemList[3]->isLock);
+    EXPECT_EQ(two->lockCount, 0);
+    ASSERT_TRUE(run.ui.Tap(page2 + "/BtnTen"));
+    EXPECT_EQ(two->teziItemList[3]->teZiId, lockedTalent);
+    const std::vector<int> talents = two->TeZiIds();
+    EXPECT_EQ(std::count(talents.begin(), talents.end(), lockedTalent), 1);
+
+    // The slide registers the name; the commit writes slot 1 and hands over to the hub.
+    ASSERT_TRUE(run.ui.Drag(page2 + "/SliderGame", 1200, 0));
+    ASSERT_TRUE(run.Await([&] { return !run.screens.empty(); })) << run.AlertText();
+    EXPECT_EQ(run.screens, std::vector<std::string>{"lobby"});
+    EXPECT_EQ(server.data.Roles(userId), std::vector<std::string>{"张小明"});
+    EXPECT_EQ(GameManager::Instance().CurrentRoleId, 1);
+    const RoleInfo role = ToolsUtil::LoadDataById<RoleInfo>(FileSaveConstKey::save_keyRoleInfo, 1);
+    EXPECT_EQ(role.FirstName + role.LastName, "张小明");
+    EXPECT_EQ(role.UniversityName, "锦官");
+    EXPECT_EQ(role.TeZiList, talents);
+    EXPECT_EQ(role.KnowLedge >= rolled + 1, true);
+    EXPECT_EQ(role.BagDataList.size(), 72u);
+    EXPECT_TRUE(ToolsUtil::Store().KeyExists(FileSaveConstKey::save_keyFirst));
+    run.h.Step();
+    EXPECT_FALSE(run.panels().IsOpen<PanelRoleCreate>());
   }
   {
     GameRun run(dataDir.path().string(), server.server.BaseUrl());
-    ASSERT_TRUE(run.Await([&] { return !run.screens.empty(); })) << run.AlertText();
-    EXPECT_EQ(run.screens, std::vector<std::string>{"title"});
+    ASSERT_TRUE(run.Await([&] { return run.panels().IsOpen<PanelLogin>(); })) << run.AlertText();
     EXPECT_FALSE(run.panels().IsOpen<PanelXieYi>());
     EXPECT_EQ(HttpManager::Instance().userId, userId);
+    ASSERT_TRUE(run.panels().IsOpen<PanelPaiFace>());
+    ASSERT_TRUE(run.ui.Tap("UIRoot/Common/PanelPaiFace/BtnClose"));
+    ASSERT_TRUE(run.ui.Tap("UIRoot/Common/PanelLogin/BtnContinue"));
+    const std::string slots = "UIRoot/Common/PanelLogin/GoSelectPanel";
+    EXPECT_TRUE(run.ui.IsActive(slots + "/BtnPerson1"));
+    EXPECT_EQ(run.ui.Text(slots + "/BtnPerson1/TxtName1"), "张小明");
+    EXPECT_EQ(run.ui.Text(slots + "/BtnPerson1/TxtSchool1"), "锦官大学");
+    EXPECT_EQ(run.ui.Text(slots + "/BtnPerson1/TxtNianJi1"), "就读中:大学一年级");
+    EXPECT_EQ(run.ui.Text(slots + "/BtnPerson1/TxtBiYe1"), "毕业次数：0");
+    EXPECT_TRUE(run.ui.IsActive(slots + "/BtnNewGame2"));
+
+    ASSERT_TRUE(run.ui.Tap(slots + "/BtnPerson1/BtnClose1"));
+    EXPECT_EQ(run.AlertText(), "确认删除改存档");
+    ASSERT_TRUE(run.ui.Tap("UIRoot/Pop/PanelAlert/Frame/BtnConfirm"));
+    EXPECT_FALSE(ToolsUtil::ISExistFile(1));
+    EXPECT_TRUE(run.ui.IsActive(slots + "/BtnNewGame1"));
+    EXPECT_FALSE(run.ui.IsActive(slots + "/BtnPerson1"));
   }
 }
 

@@ -50,6 +50,8 @@ TEST_F(RuleCellValidatorTest, AMalformedCellStopsTheLoadNamingTableLineAndColumn
        "配置表 Config/item 第5行第7列无法读取：物品 32 的第 2 对属性没有数值"},
       {"item id not a number", "Config/item", "33,坏,,i,1,a,5,0,0,0,0,0\n",
        "配置表 Config/item 第4行第6列无法读取：物品 33 的第 1 对属性编号 \"a\" 不是整数"},
+      {"bar maximum of 0", "Config/playerStats", "1,金钱,初始金钱,2000,0\n3,压力,初始压力,20,0\n",
+       "配置表 Config/playerStats 第5行第5列无法读取：属性 3 的最大值 0 不大于 0，进度条无法显示"},
   };
   for (const Case& c : cases) {
     auto tables = testing::EmptyTables();

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string>
+#include <utility>
 
+#include "core/tables/CellNumbers.h"
 #include "core/tables/DataType.h"
 #include "core/tables/IdxTables.h"
 #include "core/tables/RawTable.h"
@@ -75,6 +79,63 @@ TEST(RowReader, NumbersAreStrictAndLocaleFree) {
     reader.Int(5);
   } catch (const TableReadError& error) {
     EXPECT_EQ(error.Column(), 5);
+  }
+}
+
+// Which cell fails, and why, for a reader call that throws.
+std::pair<int, std::string> Failure(const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const TableReadError& error) {
+    return {error.Column(), error.what()};
+  }
+  return {-1, "no error"};
+}
+
+TEST(RowReader, RowsOfAnyWidthReadEveryCell) {
+  // Wider than the reader keeps in place: its cells move to the heap and still read the same.
+  for (int width : {1, 15, 16, 17, 64, 200}) {
+    SCOPED_TRACE(width);
+    std::string row;
+    for (int i = 0; i < width; ++i) row += (i == 0 ? "" : ",") + std::to_string(i);
+    row += "\r";
+    const RowReader reader(row);
+    for (int i = 0; i < width; ++i) EXPECT_EQ(reader.Int(i), i);
+    EXPECT_EQ(Failure([&] { reader.Int(width); }),
+              std::make_pair(width, "该行只有 " + std::to_string(width) + " 列"));
+    EXPECT_EQ(Failure([&] { reader.Int(-1); }).second, "该行只有 " + std::to_string(width) + " 列");
+  }
+}
+
+TEST(RowReader, OnlyTextCellsMustBeUtf8) {
+  const RowReader reader("1,\xFF,名字,\xE5\xA4|好");
+  EXPECT_EQ(reader.Text(2), "名字");
+  EXPECT_EQ(Failure([&] { reader.Text(1); }), std::make_pair(1, std::string(kNotUtf8)));
+  EXPECT_EQ(Failure([&] { reader.TextList(3); }), std::make_pair(3, std::string(kNotUtf8)));
+  EXPECT_EQ(Failure([&] { reader.IntOr(1, 0); }), std::make_pair(1, std::string("不是整数：\"\xFF\"")));
+}
+
+TEST(RowReader, ListsSplitOnlyTheirOwnCell) {
+  const RowReader withBars("a|b,c,1|2,3");
+  EXPECT_EQ(withBars.TextList(0), (Cells{"a", "b"}));
+  EXPECT_EQ(withBars.TextList(1), Cells{"c"});
+  EXPECT_EQ(withBars.IntList(2), (std::vector<int>{1, 2}));
+  EXPECT_EQ(withBars.IntList(3), std::vector<int>{3});
+  const RowReader withoutBars("a,,3");
+  EXPECT_EQ(withoutBars.TextList(0), Cells{"a"});
+  EXPECT_EQ(withoutBars.TextList(1), Cells{""});
+  EXPECT_EQ(withoutBars.IntList(2), std::vector<int>{3});
+  EXPECT_EQ(Failure([&] { withoutBars.IntList(1); }).first, 1);
+}
+
+TEST(RowReader, DecimalsReadExactlyAsTheGeneralParser) {
+  const Cells cells{"0.1", "2.5", "-0.75", "1234567", "0.0000001", "123.4567", "9999.999", "3.3333333",
+                    " 1.5", "1e3", "+2", "-12345.67", "0.30000001"};
+  std::string row;
+  for (const std::string& cell : cells) row += (row.empty() ? "" : ",") + cell;
+  const RowReader reader(row);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    EXPECT_EQ(reader.FloatOr(static_cast<int>(i), -1.0f), *ParseCellFloat(cells[i])) << cells[i];
   }
 }
 

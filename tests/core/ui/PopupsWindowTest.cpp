@@ -65,9 +65,7 @@ TEST(PopupsWindowTest, AnAlertOverAToastShowsBothWithChineseText) {
   app.Run();
   ASSERT_TRUE(window.screenshotResult());
   ASSERT_EQ(*window.screenshotResult(), "");
-  std::ifstream in(shot, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto frame = engine::DecodeImage(bytes);
+  auto frame = engine::testing::ReadPngFile(shot);
   ASSERT_TRUE(frame);
   if (const char* keep = std::getenv("UNIVERSITY_KEEP_SCREENSHOT")) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
 

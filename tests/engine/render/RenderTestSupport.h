@@ -2,8 +2,14 @@
 
 #include <cstdlib>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
 
 #include "engine/assets/ImageData.h"
+#include "engine/assets/ImageDecode.h"
 
 namespace engine::testing {
 
@@ -26,6 +32,14 @@ inline Rgb PixelAt(const ImageData& image, int x, int y) {
   size_t row = static_cast<size_t>(image.height - 1 - y);
   size_t i = (row * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
   return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+}
+
+// A screenshot read back; nothing when the file is missing or no picture.
+inline std::optional<ImageData> ReadPngFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return DecodeImage(bytes);
 }
 
 }  // namespace engine::testing

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -153,6 +156,140 @@ TEST(SceneTest, ActiveInHierarchyFollowsParentsAndMoves) {
   copy->SetActive(true);
   EXPECT_TRUE(copy->Find("grandchild")->activeInHierarchy());
   EXPECT_FALSE(grandchild->activeInHierarchy());
+}
+
+// Logs its name each step; `fault` makes a hook throw.
+struct Stepper : engine::Component {
+  Stepper(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+  std::vector<std::string>* log;
+  std::string name;
+  const char* fault = "";
+  void Start() override { Hook("Start"); }
+  void Update() override { Hook("Update"); }
+  void FixedUpdate() override { Hook("FixedUpdate"); }
+  void OnDestroy() override { Hook("OnDestroy"); }
+  void Hook(const std::string& hook) {
+    log->push_back(name + " " + hook);
+    if (hook == fault) throw std::runtime_error(name + " failed in " + hook);
+  }
+};
+
+// Starts once but has no step of its own.
+struct StartsOnly : engine::Component {
+  explicit StartsOnly(std::vector<std::string>* l) : log(l) {}
+  std::vector<std::string>* log;
+  void Start() override { log->push_back("quiet Start"); }
+};
+
+// Updates seen in one frame, in order.
+std::vector<std::string> UpdatesOfAFrame(engine::testing::Harness& h, std::vector<std::string>& log) {
+  log.clear();
+  h.Step();
+  std::vector<std::string> updates;
+  for (auto& line : log)
+    if (line.ends_with(" Update")) updates.push_back(line.substr(0, line.size() - 7));
+  return updates;
+}
+
+using Objects = std::vector<engine::GameObject*>;
+using Log = std::vector<std::string>;
+
+struct StepCase {
+  const char* name;
+  // Changes the scene of objects a, b (a child of a) and c after some frames.
+  std::function<void(engine::testing::Harness&, Objects&, Log*)> change;
+  std::vector<std::string> updates;  // in the next frame
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class SceneStepTest : public ::testing::TestWithParam<StepCase> {};
+
+// The scene keeps the list of components it steps between frames; every change to the scene
+// shows in the next frame's steps, in hierarchy order.
+TEST_P(SceneStepTest, NextFrameStepsFollowTheChange) {
+  std::vector<std::string> log;  // outlives the harness, whose objects log at exit
+  engine::testing::Harness h;
+  engine::Scene& scene = h.app().scene();
+  std::vector<engine::GameObject*> o{scene.Create("a")};
+  o.push_back(scene.Create("b", o[0]));
+  o.push_back(scene.Create("c"));
+  for (auto* obj : o) obj->AddComponent<Stepper>(&log, obj->name());
+  o[2]->AddComponent<StartsOnly>(&log);
+  EXPECT_EQ(UpdatesOfAFrame(h, log), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(UpdatesOfAFrame(h, log), (std::vector<std::string>{"a", "b", "c"}));
+  GetParam().change(h, o, &log);
+  EXPECT_EQ(UpdatesOfAFrame(h, log), GetParam().updates);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SceneStepTest,
+    ::testing::Values(
+        StepCase{"ComponentAdded", [](engine::testing::Harness&, Objects& o, Log* log) { o[1]->AddComponent<Stepper>(log, "b2"); },
+                 {"a", "b", "b2", "c"}},
+        StepCase{"ObjectCreated", [](engine::testing::Harness& h, Objects& o, Log* log) {
+                   h.app().scene().Create("d", o[0])->AddComponent<Stepper>(log, "d");
+                 }, {"a", "b", "d", "c"}},
+        StepCase{"Deactivated", [](engine::testing::Harness&, Objects& o, Log*) { o[0]->SetActive(false); }, {"c"}},
+        StepCase{"Disabled", [](engine::testing::Harness&, Objects& o, Log*) { o[1]->GetComponent<Stepper>()->SetEnabled(false); }, {"a", "c"}},
+        StepCase{"Reparented", [](engine::testing::Harness&, Objects& o, Log*) { o[0]->SetParent(o[2]); }, {"c", "a", "b"}},
+        StepCase{"Reordered", [](engine::testing::Harness&, Objects& o, Log*) { o[2]->SetAsFirstSibling(); }, {"c", "a", "b"}},
+        StepCase{"Destroyed", [](engine::testing::Harness& h, Objects& o, Log*) { h.app().scene().Destroy(o[1]); }, {"a", "c"}},
+        StepCase{"ComponentDestroyed", [](engine::testing::Harness& h, Objects& o, Log*) {
+                   h.app().scene().Destroy(o[0]->GetComponent<Stepper>());
+                 }, {"b", "c"}},
+        StepCase{"ReactivatedAfterAFrame", [](engine::testing::Harness& h, Objects& o, Log*) {
+                   o[0]->SetActive(false);
+                   h.Step();
+                   o[0]->SetActive(true);
+                 }, {"a", "b", "c"}}),
+    [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+// A component that only starts still starts (once), and one added later starts before it updates.
+TEST(SceneTest, ComponentsWithoutStepsStartOnceAndNewOnesStartFirst) {
+  std::vector<std::string> log;
+  engine::testing::Harness h;
+  engine::GameObject* o = h.app().scene().Create("o");
+  o->AddComponent<StartsOnly>(&log);
+  h.RunFor(0.2);
+  EXPECT_EQ(log, (std::vector<std::string>{"quiet Start"}));
+  log.clear();
+  o->AddComponent<Stepper>(&log, "late");
+  h.Step();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log.front(), "late Start");
+  EXPECT_EQ(log.back(), "late Update");
+}
+
+// One component's hook that throws is logged; the others run in the same frame.
+TEST(SceneTest, AThrowingHookStopsNeitherTheOtherComponentsNorTheirDestruction) {
+  std::vector<std::string> log;
+  engine::testing::Harness h;
+  engine::Scene& scene = h.app().scene();
+  engine::GameObject* first = scene.Create("first");
+  engine::GameObject* second = scene.Create("second");
+  first->AddComponent<Stepper>(&log, "first")->fault = "Update";
+  second->AddComponent<Stepper>(&log, "second");
+  h.Step();
+  EXPECT_EQ(UpdatesOfAFrame(h, log), (std::vector<std::string>{"first", "second"}));
+
+  first->GetComponent<Stepper>()->fault = "Start";
+  first->AddComponent<Stepper>(&log, "starter")->fault = "Start";
+  log.clear();
+  scene.Update();  // straight from the scene: no frame guard around it
+  EXPECT_EQ(log, (std::vector<std::string>{"first Update", "starter Start", "starter Update", "second Update"}))
+      << "each hook runs on its own, a Start that threw included";
+
+  first->GetComponent<Stepper>()->fault = "OnDestroy";
+  std::vector<engine::Ref<engine::GameObject>> doomed{first, second};
+  engine::Ref<Stepper> firstStepper(first->GetComponent<Stepper>());
+  scene.Destroy(first);
+  scene.Destroy(second);
+  log.clear();
+  scene.FlushDestroyed();
+  EXPECT_EQ(log, (std::vector<std::string>{"first OnDestroy", "starter OnDestroy", "second OnDestroy"}));
+  for (auto& ref : doomed) EXPECT_FALSE(ref) << "destroyed in the same frame despite the throw";
+  EXPECT_FALSE(firstStepper);
 }
 
 }  // namespace

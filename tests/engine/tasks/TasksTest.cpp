@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/app/Time.h"
 #include "engine/tasks/Coroutine.h"
+#include "engine/tasks/Timers.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -157,6 +159,22 @@ TEST(TasksTest, StopByHandleFromInsideTheRoutine) {
   h.RunFor(0.5);
   EXPECT_EQ(ctx.after, 0);
   EXPECT_EQ(h.app().coroutines().Count(), 0u);
+}
+
+// A callback that throws is logged; every other timer and delayed call ticks in the same frame.
+TEST(TasksTest, AThrowingTimerStopsNoOtherTick) {
+  engine::Timers timers;
+  int steady = 0, delayed = 0;
+  timers.Start("at once", {.interval = 0.1, .firstDelay = 0}, [] { throw std::runtime_error("first tick failed"); });
+  timers.Start("faulty", {.interval = 0.1}, [] { throw std::runtime_error("tick failed"); });
+  timers.Start("steady", {.interval = 0.1}, [&] { ++steady; });
+  timers.Delay(0.1, [&] { ++delayed; });
+  timers.Tick(0.1f, 0.1f);
+  EXPECT_EQ(steady, 1);
+  EXPECT_EQ(delayed, 1);
+  timers.Tick(0.1f, 0.1f);
+  EXPECT_EQ(steady, 2);
+  EXPECT_TRUE(timers.IsRunning("faulty")) << "a timer that threw keeps its schedule";
 }
 
 }  // namespace

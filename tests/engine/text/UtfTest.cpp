@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace engine::text {
 namespace {
 
@@ -42,6 +45,32 @@ TEST(UtfTest, InvalidBytesBecomeReplacementCharacters) {
   EXPECT_EQ(FindInvalidUtf8("大学大学\xED\xA0\x80大学"), 12u);
   EXPECT_EQ(FindInvalidUtf8("0123456789,经济管理学院,\xE0\xA0\x80ok"), std::string_view::npos);
   EXPECT_EQ(FindInvalidUtf8(""), std::string_view::npos);
+}
+
+// Text of the tables' kind is checked 16 bytes at a time; a fault (or a valid character the
+// fast check leaves to the slow one) at any offset, so at every place in and across those
+// blocks and in the last, shorter stretch, is still found exactly.
+TEST(UtfTest, InvalidBytesAreFoundAtEveryOffsetOfLongText) {
+  std::string text;
+  for (int i = 0; i < 6; ++i) text += "1001,经济管理学院,0|3,学霸,";
+  std::vector<size_t> boundaries;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) boundaries.push_back(i);
+  }
+  ASSERT_EQ(FindInvalidUtf8(text), std::string_view::npos);
+  for (size_t at : boundaries) {
+    SCOPED_TRACE(at);
+    const std::string before = text.substr(0, at);
+    const std::string after = text.substr(at);
+    EXPECT_EQ(FindInvalidUtf8(before + "\xFF" + after), at);
+    EXPECT_EQ(FindInvalidUtf8(before + "\x80" + after), at);
+    EXPECT_EQ(FindInvalidUtf8(before + "\xE5\xA4"), at);                  // cut at the end
+    EXPECT_EQ(FindInvalidUtf8(before + "\xE5\xA4," + after), at);         // cut before ASCII
+    EXPECT_EQ(FindInvalidUtf8(before + "\xED\xA0\x80" + after), at);     // surrogate
+    for (const char* valid : {"\xC2\xB7", "\xE0\xA0\x80", "\xED\x9F\xBF", "😀"}) {
+      EXPECT_EQ(FindInvalidUtf8(before + valid + after), std::string_view::npos) << valid;
+    }
+  }
 }
 
 TEST(UtfTest, UnpairedSurrogatesBecomeReplacementCharacters) {

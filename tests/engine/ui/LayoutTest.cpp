@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/testing/UiDriver.h"
@@ -159,6 +160,95 @@ TEST(LayoutTest, TreesDeeperThanTheLimitAreRefusedWhole) {
     EXPECT_EQ(holder->childCount(), 0u) << "a refused layout leaves nothing behind";
   }
 }
+
+// A column that sizes itself to its rows, under the common layer; the last row holds an inner row
+// of two labels.
+struct Column {
+  GameObject* list;
+  std::vector<GameObject*> rows;
+  VerticalLayoutGroup* group;
+  GameObject* inner;
+
+  explicit Column(testing::Harness& h) {
+    Scene& scene = h.app().scene();
+    list = scene.Create("List", h.app().Service<UiRoot>().common());
+    group = list->AddComponent<VerticalLayoutGroup>();
+    group->spacing = 4;
+    list->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    for (int i = 0; i < 3; ++i) rows.push_back(Row(scene, list, 40 + 10 * i));
+    inner = Row(scene, rows.back(), 30);
+    for (const char* label : {"一", "二"}) Row(scene, inner, 20)->AddComponent<Text>()->SetText(label);
+  }
+  static GameObject* Row(Scene& scene, GameObject* parent, float height) {
+    GameObject* row = scene.Create("Row" + std::to_string(parent->childCount()), parent);
+    row->transform().sizeDelta = {200, height};
+    return row;
+  }
+};
+
+// Every placement under the column, by path, readable in a failure.
+std::vector<std::string> Placements(const GameObject& o) {
+  const RectTransform& t = o.transform();
+  std::vector<std::string> out{o.Path() + " at " + std::to_string(t.anchoredPosition.x) + "," +
+                               std::to_string(t.anchoredPosition.y) + " size " + std::to_string(t.sizeDelta.x) + "," +
+                               std::to_string(t.sizeDelta.y)};
+  for (size_t i = 0; i < o.childCount(); ++i)
+    for (auto& line : Placements(*o.child(i))) out.push_back(line);
+  return out;
+}
+
+struct LayoutChange {
+  const char* name;
+  std::function<void(testing::Harness&, Column&)> apply;
+};
+
+void PrintTo(const LayoutChange& c, std::ostream* os) { *os << c.name; }
+
+class LayoutFrameTest : public ::testing::TestWithParam<LayoutChange> {};
+
+// The frame's layout pass keeps the list of fitters and groups between frames: after one change,
+// the next frame lays out exactly what laying the column out afresh does.
+TEST_P(LayoutFrameTest, NextFrameLaysOutTheChange) {
+  testing::Harness h(testing::UiFixtureOptions());
+  Column c(h);
+  h.Step();
+  std::vector<std::string> before = Placements(*c.list);
+  GetParam().apply(h, c);
+  h.Step();
+  std::vector<std::string> after = Placements(*c.list);
+  EXPECT_NE(after, before) << "the change does not show";
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*c.list);
+  EXPECT_EQ(Placements(*c.list), after) << "the frame's layout differs from a fresh one";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LayoutFrameTest,
+    ::testing::Values(
+        LayoutChange{"RowAdded", [](testing::Harness& h, Column& c) { Column::Row(h.app().scene(), c.list, 25); }},
+        LayoutChange{"RowResized", [](testing::Harness&, Column& c) { c.rows[0]->transform().sizeDelta.y = 90; }},
+        LayoutChange{"RowDeactivated", [](testing::Harness&, Column& c) { c.rows[0]->SetActive(false); }},
+        LayoutChange{"RowsReordered", [](testing::Harness&, Column& c) { c.rows[2]->SetAsFirstSibling(); }},
+        LayoutChange{"RowMovedOut", [](testing::Harness& h, Column& c) { c.rows[1]->SetParent(h.app().Service<UiRoot>().common(), false); }},
+        LayoutChange{"Spacing", [](testing::Harness&, Column& c) { c.group->spacing = 12; }},
+        LayoutChange{"GroupReenabled", [](testing::Harness& h, Column& c) {
+                       c.group->SetEnabled(false);
+                       h.Step();
+                       c.rows[0]->transform().sizeDelta.y = 70;  // not laid out while disabled
+                       c.group->SetEnabled(true);
+                     }},
+        LayoutChange{"InnerGroupAdded", [](testing::Harness&, Column& c) { c.inner->AddComponent<HorizontalLayoutGroup>(); }},
+        LayoutChange{"InnerFitterAdded", [](testing::Harness&, Column& c) {
+                       c.inner->AddComponent<HorizontalLayoutGroup>();
+                       c.inner->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::Fit::PreferredSize;
+                     }},
+        LayoutChange{"InnerActivated", [](testing::Harness& h, Column& c) {
+                       c.inner->AddComponent<HorizontalLayoutGroup>();
+                       c.inner->SetActive(false);
+                       h.Step();
+                       c.inner->child(0)->transform().sizeDelta = {5, 5};
+                       c.inner->SetActive(true);
+                     }}),
+    [](const ::testing::TestParamInfo<LayoutChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

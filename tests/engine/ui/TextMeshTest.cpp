@@ -60,7 +60,7 @@ bool SameMesh(const std::vector<UIVertex>& a, const std::vector<UIVertex>& b) {
 }
 
 // A label keeps its mesh between frames; each thing the mesh depends on, changed, shows at once
-// and matches a label built afresh with the same settings.
+// (a kept copy included) and matches a label built afresh with the same settings.
 TEST(TextMeshTest, KeptMeshFollowsEveryChange) {
   testing::Harness h(testing::UiFixtureOptions());
   GameObject* common = h.app().Service<UiRoot>().common();
@@ -89,6 +89,8 @@ TEST(TextMeshTest, KeptMeshFollowsEveryChange) {
     changes[i].second(*kept);
     std::vector<UIVertex> after = kept->BuildMesh();
     EXPECT_FALSE(SameMesh(after, before)) << changes[i].first;
+    // Asked again, the label keeps a copy of the mesh; asked a third time, it serves that copy.
+    for (int again = 0; again < 2; ++again) EXPECT_TRUE(SameMesh(kept->BuildMesh(), after)) << changes[i].first;
     EXPECT_TRUE(SameMesh(after, label(i + 1)->BuildMesh())) << changes[i].first;
     EXPECT_EQ(kept->preferredHeight(), label(i + 1)->preferredHeight()) << changes[i].first;
     before = after;
