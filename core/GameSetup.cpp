@@ -1,5 +1,6 @@
 #include "core/GameSetup.h"
 
+#include "academics/AcademicsComponents.h"
 #include "campus/bag/BagManager.h"
 #include "campus/daily/DayTaskManager.h"
 #include "core/rules/TimeUtilTool.h"
@@ -13,6 +14,7 @@ namespace Veltric {
 
 void GameSetup::Prepare(engine::App& app) {
   RegisterCoreComponents();
+  RegisterAcademicsComponents();
   // Each one fetches what it depends on as it is created, so this is also their creation order.
   app.Service<GameManager>();
   app.Service<TimeUtilTool>();

@@ -7,6 +7,7 @@
 #include "core/rules/TimeUtilTool.h"
 #include "core/rules/ToolsUtil.h"
 #include "engine/base/Log.h"
+#include "startup/net/HttpManager.h"
 
 namespace Veltric {
 
@@ -14,19 +15,24 @@ namespace {
 
 using K = FileSaveConstKey;
 
+void ResetCommonDay() {
+  const TimeInfo now = TimeUtilTool::Instance().GetSystemTime();
+  if (!ToolsUtil::Store().KeyExists(K::save_keyLastTime)) {
+    ToolsUtil::SaveCommon(K::save_keyLastTime, now);  // first start: the next game day resets
+    return;
+  }
+  const TimeInfo last = ToolsUtil::LoadCommonOr<TimeInfo>(K::save_keyLastTime, now);
+  if (!GameDay::IsNewDay(last, now)) return;
+  ToolsUtil::SaveCommon(K::save_keyShuChongVideoCount, 1);
+  ToolsUtil::SaveCommon(K::save_keyHaveSignDay, false);
+  ToolsUtil::SaveCommon(K::save_keyLastTime, now);
+}
+
 }  // namespace
 
 void ToolsUtil::CheckCommonTimer() {
-  const TimeInfo now = TimeUtilTool::Instance().GetSystemTime();
-  if (!Store().KeyExists(K::save_keyLastTime)) {
-    SaveCommon(K::save_keyLastTime, now);  // first start: the next game day resets
-    return;
-  }
-  const TimeInfo last = LoadCommonOr<TimeInfo>(K::save_keyLastTime, now);
-  if (!GameDay::IsNewDay(last, now)) return;
-  SaveCommon(K::save_keyShuChongVideoCount, 1);
-  SaveCommon(K::save_keyHaveSignDay, false);
-  SaveCommon(K::save_keyLastTime, now);
+  ResetCommonDay();
+  HttpManager::Instance().DoHttpRequestGetServerUrl();
 }
 
 void ToolsUtil::CheckTaskTimer() {

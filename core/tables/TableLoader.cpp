@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "academics/lessons/LessonRules.h"
 #include "core/rules/RuleCellValidator.h"
 #include "core/state/GameManager.h"
 #include "core/tables/StaticDataManager.h"
@@ -54,6 +55,7 @@ engine::Status TableLoader::InItFile(const TextSource& source) {
   if (engine::Status status = ReadAll(store, source); !status) return status;
   GameConfigLists lists;
   if (engine::Status status = ParseAll(store, lists); !status) return status;
+  if (engine::Status lessons = LessonRules::CheckSettings(lists.settingListData); !lessons) return lessons;
 
   // Every table is read, parsed and checked; only now do the stores change.
   StaticDataManager::Instance().dictData = std::move(store.dictData);

@@ -73,6 +73,8 @@ float Random::Value() { return Current().Value(); }
 
 void Random::Seed(uint64_t seed) { Seeded().Seed(seed); }
 
+void Random::SeedIds(uint64_t seed) { IdSource().seed(seed); }
+
 RandomSource* Random::Use(RandomSource* source) { return std::exchange(Replacement(), source); }
 
 Uuid Random::NewId() {

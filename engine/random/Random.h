@@ -23,6 +23,9 @@ class Random {
 
   // Seeds the shared seeded source (also while another source is in use).
   static void Seed(uint64_t seed);
+  // Tests only: makes the ids repeat too (a shuffle by id, as the course draw does, then
+  // repeats). The game never calls it, so a fixed game seed still gives fresh ids.
+  static void SeedIds(uint64_t seed);
   // Draws come from source from now on, or from the shared seeded source again when it is
   // null. Returns the source that was in use (null for the seeded one).
   static RandomSource* Use(RandomSource* source);

@@ -1,5 +1,7 @@
 #include "engine/testing/Harness.h"
 
+#include "engine/random/Random.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -36,6 +38,8 @@ Harness::Harness(HarnessOptions options)
   app.clock = clock_;
   app.wallClock = wall_;
   app_ = std::make_unique<App>(std::move(app));
+  Random::Seed(options.randomSeed);
+  Random::SeedIds(options.randomSeed);
 }
 
 Harness::~Harness() {

@@ -14,6 +14,7 @@ struct HarnessOptions {
   int64_t startUtcMs = 1798761600000;  // 2027-01-01 00:00 UTC
   int utcOffsetMinutes = 480;
   std::string dataDir;  // empty: a fresh temporary folder, removed afterwards; else kept as it is
+  uint64_t randomSeed = 20270101;  // every harness draws the same numbers, so a test's run repeats
 };
 
 // A headless App on virtual clocks with a temporary data directory, stepped by the test.

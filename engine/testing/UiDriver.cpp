@@ -35,6 +35,14 @@ bool UiDriver::Tap(const std::string& path) {
   return true;
 }
 
+GameObject* UiDriver::TapAt(Vec2 point) {
+  GameObject* hit = events().RaycastTop(point);
+  if (!hit) return nullptr;
+  events().PointerDown(kPointer, point);
+  events().PointerUp(kPointer, point);
+  return hit;
+}
+
 bool UiDriver::Press(const std::string& path) {
   Vec2 c;
   if (!Reachable(path, c)) return false;

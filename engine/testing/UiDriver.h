@@ -15,6 +15,9 @@ class UiDriver {
 
   // False (nothing sent) when the object is missing, inactive or something else is on top.
   bool Tap(const std::string& path);
+  // Taps at a point in world-rect coordinates, for a widget whose centre something else covers.
+  // Returns what the tap hit, or null when nothing there takes input (nothing is sent then).
+  GameObject* TapAt(Vec2 point);
   bool Press(const std::string& path);
   bool Release(const std::string& path);
   // Press at the centre, move by (dx, dy) canvas pixels in a few steps, release.

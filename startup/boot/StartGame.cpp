@@ -120,8 +120,8 @@ engine::Coroutine StartGame::Run() {
 void StartGame::InitAppConfig() {
   engine::App& app = engine::App::Current();
   const GameSettings& settings = GameSettings::Get();
-  // Developer mode keeps the log; a player's build is quiet (errors still print).
-  engine::Log::SetEnabled(settings.developerMode());
+  // Info and warnings go quiet from here on; errors still print, as a bug report needs them.
+  engine::Log::SetEnabled(false);
   engine::ScreenSleep::Get().SetNeverSleep(true);
   app.SetTargetFrameRate(30);
   GameManager::Instance().IsProdect = !settings.developerMode();

@@ -11,6 +11,7 @@
 #include "engine/net/JsonReader.h"
 #include "engine/net/Network.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/tasks/Coroutine.h"
 #include "engine/text/PercentEncoding.h"
 #include "startup/net/MD5Util.h"
 
@@ -214,6 +215,8 @@ void HandleRealName(const engine::HttpResponse& r) {
   Bus().Send(EventRealNameHttp{1, msg.value(), canEnter.value() == 1});
 }
 
+engine::Coroutine WaitOneFrame() { co_await engine::NextFrame(); }
+
 }  // namespace
 
 HttpManager::HttpManager(engine::App& app) : app_(app) {
@@ -234,7 +237,10 @@ std::string HttpManager::BuildUrl(const std::string& path, const Params& params,
 }
 
 void HttpManager::Send(const std::string& path, const Params& params, Done done) {
-  std::string url = BuildUrl(path, params, TimeUtilTool::Instance().GetTimeStamp());
+  Get(BuildUrl(path, params, TimeUtilTool::Instance().GetTimeStamp()), std::move(done));
+}
+
+void HttpManager::Get(const std::string& url, Done done) {
   engine::Log::Info("http: GET ", engine::HttpClient::UrlForLog(url));
   ++inFlight_;
   transport_(url, [this, done = std::move(done)](const engine::HttpResponse& r) {
@@ -274,5 +280,23 @@ void HttpManager::DoHttpRequestGetVideoDownCallBack(const std::string& positionD
 void HttpManager::DoHttpRequestPostRealName(const std::string& name, const std::string& cardId) {
   Send("/v1/user/setidcard", {{"id_card", cardId}, {"true_name", name}}, HandleRealName);
 }
+
+void HttpManager::DoHttpRequestGetUserLogin(const std::string& iDCard, const std::string& name) {
+  DoHttpRequestPostRealName(name, iDCard);
+}
+
+void HttpManager::DoHttpRequestGetVideoCallBack(const std::string&) {}
+
+void HttpManager::DoHttpRequestGetTime() {
+  Get("", [](const engine::HttpResponse& r) {
+    if (r.isNetworkError || r.isHttpError) {
+      engine::Log::Warn("http: time: ", r.isNetworkError ? r.error : "status " + std::to_string(r.status));
+      return Bus().Send(EventGetTimeHttp{-1, ""});
+    }
+    Bus().Send(EventGetTimeHttp{0, r.body});
+  });
+}
+
+void HttpManager::DoHttpRequestGetServerUrl() { app_.coroutines().Start(WaitOneFrame()); }
 
 }  // namespace Veltric

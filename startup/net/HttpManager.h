@@ -53,8 +53,15 @@ class HttpManager : public engine::AppService {
   void DoHttpRequestGetVideoClickCallBack(const std::string& positionDesc, BackFunc func);
   void DoHttpRequestGetVideoDownCallBack(const std::string& positionDesc);
   void DoHttpRequestPostRealName(const std::string& name, const std::string& cardId);
-  // Has no request behind it: the daily reset's call changes nothing.
-  void DoHttpRequestGetServerUrl() {}
+  // The same identity-card request, with the card first.
+  void DoHttpRequestGetUserLogin(const std::string& iDCard, const std::string& name);
+  // The ad callback ("/v1/ad/callback") is never reported: this starts nothing.
+  void DoHttpRequestGetVideoCallBack(const std::string& positionDesc);
+  // An unsigned GET of the empty address; answers EventGetTimeHttp with the body (Code 0) or
+  // Code -1 after a transport failure, which is not fatal here.
+  void DoHttpRequestGetTime();
+  // A task that waits one frame and ends: sends nothing, changes nothing.
+  void DoHttpRequestGetServerUrl();
 
   // serverUrl + path + "?package_id=..&time=..&sign=..&user_id=.." + "&name=value" for each
   // parameter; every value percent-encoded as UTF-8. `time` is read once by the caller, so the
@@ -71,6 +78,7 @@ class HttpManager : public engine::AppService {
   int createRoleRequests_ = 0;
 
   void Send(const std::string& path, const Params& params, Done done);
+  void Get(const std::string& url, Done done);
 };
 
 }  // namespace Veltric

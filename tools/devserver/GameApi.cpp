@@ -110,8 +110,15 @@ void GameApi::RegisterOn(DevServer& server) {
     std::string base = "http://" + r.get_header_value("Host");
     return Accept(json::array({{{"img_url", base + "/static/banner.png"}, {"jump_url", base + "/activity.html"}}}));
   }));
-  for (const char* kind : {"click", "reward"}) {
-    server.Handle(std::string("/v1/ad/behavior/") + kind, Signed([this, kind](const httplib::Request& r) {
+  // The client never sends the ad callback today; it is answered like the two reports.
+  struct AdPath {
+    const char* path;
+    const char* kind;
+  };
+  static constexpr AdPath kAdPaths[] = {
+      {"/v1/ad/behavior/click", "click"}, {"/v1/ad/behavior/reward", "reward"}, {"/v1/ad/callback", "callback"}};
+  for (const AdPath& ad : kAdPaths) {
+    server.Handle(ad.path, Signed([this, kind = ad.kind](const httplib::Request& r) {
       const std::string position = r.get_param_value("position");
       if (position.empty() || position.size() > kMaxPositionBytes) return Refuse("广告位置错误");
       data_.RecordAd({r.get_param_value("user_id"), kind, position, Now()});

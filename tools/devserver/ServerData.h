@@ -25,7 +25,7 @@ class ServerData {
   };
   struct AdReport {
     std::string userId;
-    std::string kind;  // "click" or "reward"
+    std::string kind;  // "click", "reward" or "callback"
     std::string position;
     std::int64_t time = 0;
   };

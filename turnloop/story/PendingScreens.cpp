@@ -1,5 +1,9 @@
 #include "turnloop/story/PendingScreens.h"
 
+#include "academics/courses/PanelSelectCourse.h"
+#include "academics/lessons/PanelClassEnd.h"
+#include "academics/ranking/PanelMidRank.h"
+
 #include "core/rules/ToolsUtil.h"
 #include "core/state/EventsStory.h"
 #include "core/state/FileSaveConstKey.h"
@@ -27,12 +31,20 @@ void PendingScreens::ContinueQueue() {
 }
 
 void PendingScreens::Activity(int systemType, const std::string& layoutPath) {
+  if (systemType == 1 || systemType == 2) {
+    const engine::Status opened =
+        systemType == 1 ? Panels().Open<PanelSelectCourse>(PanelSelectCourseData{}, engine::PanelManager::kCommon).status()
+                        : Panels().Open<PanelMidRank>(PanelMidRankData{}, engine::PanelManager::kCommon).status();
+    if (opened.ok()) return;
+    engine::Log::Error("story: system type ", systemType, ": ", opened.message());
+  }
   NotBuilt(layoutPath, "system type " + std::to_string(systemType) + " skipped, the story goes on");
   if (systemType == 11) Panels().SendUIMessage(UIEventID::CloseTalk);
   ContinueQueue();
 }
 
 void PendingScreens::ClassEnd() {
+  if (PanelClassEnd::OpenParked()) return;
   NotBuilt(PanelConf::PanelClassEnd, "the lesson result is skipped, the lessons go on");
   GameManager::Instance().classEndData.reset();
   Panels().SendUIMessage(UIEventID::CurrentCourseClassAdd);

@@ -11,10 +11,12 @@ namespace Veltric {
 // function is replaced by the real open call once its screen is built.
 class PendingScreens {
  public:
-  // An activity of a system type. The dialogue that launched it is closed (type 11 had only
-  // hidden it), the hub's bottom menu comes back and the play queue goes on.
+  // An activity of a system type: the course selection (1) and the mid-term ranking (2) open;
+  // for any other, the dialogue that launched it is closed (type 11 had only hidden it), the
+  // hub's bottom menu comes back and the play queue goes on.
   static void Activity(int systemType, const std::string& layoutPath);
-  // The lesson result: the parked result is used up and the lesson loop goes on.
+  // The lesson result with the parked result; a parked result that names no lesson is used up
+  // and the lesson loop goes on.
   static void ClassEnd();
   // The meal result of a take-away dish; the delivery talk's end goes on by itself.
   static void FoodEnd(int dishId);

@@ -6,6 +6,7 @@
 #include "core/state/EventsStory.h"
 #include "core/state/GameManager.h"
 #include "core/ui/PanelToast.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/text/PercentEncoding.h"
 #include "engine/ui/PanelManager.h"
@@ -135,6 +136,26 @@ TEST_F(AdsRoad, OfferDialogWatchClosesAtOnceAndCloseGrantsNothing) {
   EXPECT_FALSE(panels.IsOpen<PanelSmallVideo>());
   ads().Grant();
   EXPECT_EQ(trace.size(), 3u);
+}
+
+TEST_F(AdsRoad, OfferDialogMaskOutsideTheFrameClosesWithAClickAndGrantsNothing) {
+  GameManager::Instance().IsProdect = false;  // a grant would run at once
+  auto& panels = h.app().Service<engine::PanelManager>();
+  ASSERT_TRUE(panels.Open<PanelSmallVideo>(PanelSmallVideoData{"看视频", Reward(), "视频免息贷款"}, engine::PanelManager::kCommon));
+  engine::GameObject* mask = h.Find("UIRoot/Common/PanelSmallVideo/BtnMask");
+  ASSERT_NE(mask, nullptr);
+  const engine::Rect frame = h.Find("UIRoot/Common/PanelSmallVideo/Frame")->transform().worldRect();
+  const engine::Rect dimmed = mask->transform().worldRect();
+  const engine::Vec2 corner{dimmed.x + 20, dimmed.y + 20};
+  ASSERT_FALSE(frame.Contains(corner));
+  auto& audio = h.app().Service<engine::AudioPlayer>();
+  int sounds = audio.soundsPlayed();
+  EXPECT_EQ(ui.TapAt(corner), mask);
+  EXPECT_FALSE(panels.IsOpen<PanelSmallVideo>());
+  EXPECT_EQ(audio.soundsPlayed(), sounds + 1);
+  EXPECT_EQ(audio.lastSound(), "Sound/effct/btnClick");
+  h.Step();
+  EXPECT_TRUE(trace.empty());
 }
 
 // The simulated video of a player's build: skipping grants nothing, waiting grants once.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,12 @@
 #include "core/ui/PanelToast.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/core/GameHarness.h"
+#include "tests/engine/save/TempDir.h"
 #include "engine/text/Md5.h"
 #include "engine/ui/PanelManager.h"
 #include "startup/net/HttpManager.h"
 #include "startup/net/MD5Util.h"
+#include "tests/startup/net/HeldRequests.h"
 
 namespace Veltric {
 namespace {
@@ -46,15 +49,23 @@ INSTANTIATE_TEST_SUITE_P(
         Md5Case{"Signature", std::string("1001") + "1700000000" + kKey, kSign}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Md5File, HashesTheFilesBytesOrSaysWhyNot) {
+  engine::testing::TempDir dir;
+  const std::string file = (dir.path() / "abc.bin").string();
+  std::ofstream(file, std::ios::binary) << "abc";
+  auto digest = MD5Util::md5file(file);
+  ASSERT_TRUE(digest) << digest.error();
+  EXPECT_EQ(digest.value(), "900150983cd24fb0d6963f7d28e17f72");
+  auto missing = MD5Util::md5file((dir.path() / "none").string());
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().rfind("md5file() fail, error:", 0), 0u) << missing.error();
+}
+
 // The client against a fake server: requests are held until the test answers them.
 struct HttpFixture : ::testing::Test {
   Veltric::testing::GameHarness h;
   HttpManager& http = h.app().Service<HttpManager>();
-  struct Pending {
-    std::string url;
-    HttpManager::Done done;
-  };
-  std::vector<Pending> sent;
+  Veltric::testing::HeldRequests held{http};
   std::vector<std::string> seen;  // what the game saw, in order
 
   void SetUp() override {
@@ -63,7 +74,6 @@ struct HttpFixture : ::testing::Test {
     http.serverUrl = "http://127.0.0.1:8765";
     http.packId = "1001";
     http.md5Key = kKey;
-    http.SetTransport([this](const std::string& url, HttpManager::Done done) { sent.push_back({url, std::move(done)}); });
     auto& bus = h.app().bus();
     bus.Listen<EventCommonHttpCode>([this](const auto& e) { seen.push_back("fatal " + std::to_string(e.code) + " " + e.message); });
     bus.Listen<EventHttpLogin>([this](const auto& e) {
@@ -83,12 +93,13 @@ struct HttpFixture : ::testing::Test {
     bus.Listen<EventRealNameHttp>([this](const auto& e) {
       seen.push_back("realName " + std::to_string(e.Code) + " " + e.message + " " + (e.bCanEnterGame ? "true" : "false"));
     });
+    bus.Listen<EventGetTimeHttp>([this](const auto& e) { seen.push_back("time " + std::to_string(e.Code) + " " + e.httpStr); });
   }
 
   void Answer(const engine::HttpResponse& response) {
-    ASSERT_EQ(sent.size(), 1u);
-    auto pending = std::move(sent.back());
-    sent.clear();
+    ASSERT_EQ(held.sent.size(), 1u);
+    auto pending = std::move(held.sent.back());
+    held.sent.clear();
     pending.done(response);
     auto& panels = h.app().Service<engine::PanelManager>();
     if (auto* alert = panels.Get<PanelAlert>()) seen.push_back("alert " + alert->data().str);
@@ -111,8 +122,8 @@ class UrlBuilder : public HttpFixture, public ::testing::WithParamInterface<UrlC
 TEST_P(UrlBuilder, SignsWithTheSameSecondAndEncodesEveryValue) {
   http.userId = GetParam().userId;
   GetParam().start(http);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].url, GetParam().expected);
+  ASSERT_EQ(held.sent.size(), 1u);
+  EXPECT_EQ(held.sent[0].url, GetParam().expected);
 }
 
 const std::string kQuery = std::string("?package_id=1001&time=1700000000&sign=") + kSign + "&user_id=";
@@ -139,16 +150,20 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"ActivityHasNoParameters", "7", [](HttpManager& m) { m.DoHttpRequestGetActivityCallBack(); },
                 "http://127.0.0.1:8765/v1/activity" + kQuery + "7"},
         UrlCase{"IdentityCardOrder", "7", [](HttpManager& m) { m.DoHttpRequestPostRealName("李四", "1234"); },
-                "http://127.0.0.1:8765/v1/user/setidcard" + kQuery + "7&id_card=1234&true_name=%E6%9D%8E%E5%9B%9B"}),
+                "http://127.0.0.1:8765/v1/user/setidcard" + kQuery + "7&id_card=1234&true_name=%E6%9D%8E%E5%9B%9B"},
+        UrlCase{"IdentityCardOverloadTakesTheCardFirst", "7",
+                [](HttpManager& m) { m.DoHttpRequestGetUserLogin("1234", "李四"); },
+                "http://127.0.0.1:8765/v1/user/setidcard" + kQuery + "7&id_card=1234&true_name=%E6%9D%8E%E5%9B%9B"},
+        UrlCase{"TimeRequestIsTheEmptyAddressUnsigned", "7", [](HttpManager& m) { m.DoHttpRequestGetTime(); }, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpFixture, TimeAndSignatureAreReadFromOneClockReading) {
   // Just before a second turns: both values must still name the same second.
   for (std::int64_t ms : {kTime * 1000 + 499, kTime * 1000 + 500, kTime * 1000 + 999}) {
     h.wall().SetNowUtcMs(ms);
-    sent.clear();
+    held.sent.clear();
     http.DoHttpRequestGetUserLogin();
-    const std::string& url = sent.at(0).url;
+    const std::string& url = held.sent.at(0).url;
     auto value = [&](const std::string& name) {
       auto at = url.find(name + "=") + name.size() + 1;
       return url.substr(at, url.find('&', at) - at);
@@ -190,6 +205,8 @@ void Activity(HttpManager& m, int&) { m.DoHttpRequestGetActivityCallBack(); }
 void Click(HttpManager& m, int& n) { m.DoHttpRequestGetVideoClickCallBack("幸运转盘", [&n] { ++n; }); }
 void Reward(HttpManager& m, int&) { m.DoHttpRequestGetVideoDownCallBack("幸运转盘"); }
 void RealName(HttpManager& m, int&) { m.DoHttpRequestPostRealName("李四", "1234"); }
+void RealNameCardFirst(HttpManager& m, int&) { m.DoHttpRequestGetUserLogin("1234", "李四"); }
+void Time(HttpManager& m, int&) { m.DoHttpRequestGetTime(); }
 
 const std::string kRefusal = R"({"errno":0,"msg":"服务器维护中"})";
 
@@ -223,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"CreateRoleRefusedWithoutMessage", CreateRole, Body(R"({"errno":0})"), {"createRole false"}},
         AnswerCase{"CreateRoleNotJson", CreateRole, Body("nope"), {"createRole false"}},
         AnswerCase{"CreateRoleOkWithoutData", CreateRole, Body(R"({"errno":1})"), {"createRole false"}},
+        AnswerCase{"CreateRoleErrnoAsText", CreateRole, Body(R"({"errno":"1","data":{}})"), {"createRole false"}},
         // Gift codes: server values are bounded and checked against the item table.
         AnswerCase{"GiftTransport", Gift, Network(), {"fatal -1 http giftcode error"}},
         AnswerCase{"GiftHttp500", Gift, Status500(), {"fatal -1 http giftcode error"}},
@@ -258,13 +276,54 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"RewardHttp500", Reward, Status500(), {"fatal -1 http ad error"}},
         AnswerCase{"RewardOk", Reward, Body(R"({"errno":1})"), {}},
         AnswerCase{"RewardRefused", Reward, Body(kRefusal), {}},
+        AnswerCase{"RewardNotJson", Reward, Body("<html>"), {}},
+        AnswerCase{"RewardErrnoAsText", Reward, Body(R"({"errno":"1"})"), {}},
         // Identity card (no road opens its form).
         AnswerCase{"RealNameTransport", RealName, Network(), {"fatal -1 http RealName error"}},
+        AnswerCase{"RealNameHttp500", RealName, Status500(), {"fatal -1 http RealName error"}},
         AnswerCase{"RealNameOk", RealName, Body(R"({"errno":1,"data":{"can_entry_game":1,"msg":"好"}})"),
                    {"realName 1 好 true"}},
+        AnswerCase{"RealNameOkButNotAllowed", RealName, Body(R"({"errno":1,"data":{"can_entry_game":0,"msg":"未成年"}})"),
+                   {"realName 1 未成年 false"}},
         AnswerCase{"RealNameRefused", RealName, Body(kRefusal), {"alert 服务器维护中"}},
-        AnswerCase{"RealNameMistyped", RealName, Body(R"({"errno":1,"data":{"can_entry_game":"1","msg":"好"}})"), {}}),
+        AnswerCase{"RealNameNotJson", RealName, Body("<html>"), {}},
+        AnswerCase{"RealNameMistyped", RealName, Body(R"({"errno":1,"data":{"can_entry_game":"1","msg":"好"}})"), {}},
+        AnswerCase{"RealNameCardFirstTransport", RealNameCardFirst, Network(), {"fatal -1 http RealName error"}},
+        AnswerCase{"RealNameCardFirstOk", RealNameCardFirst,
+                   Body(R"({"errno":1,"data":{"can_entry_game":1,"msg":"好"}})"), {"realName 1 好 true"}},
+        // The time request hands over the body as it comes; its failure is not fatal.
+        AnswerCase{"TimeTransport", Time, Network(), {"time -1 "}},
+        AnswerCase{"TimeHttp500", Time, Status500(), {"time -1 "}},
+        AnswerCase{"TimeOk", Time, Body("1700000000"), {"time 0 1700000000"}},
+        AnswerCase{"TimeRefusalIsJustABody", Time, Body(kRefusal), {"time 0 " + kRefusal}},
+        AnswerCase{"TimeNotJson", Time, Body("<html>"), {"time 0 <html>"}},
+        AnswerCase{"TimeMistypedJson", Time, Body(R"({"errno":"1"})"), {R"(time 0 {"errno":"1"})"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpFixture, TheAdCallbackAndTheServerUrlRequestSendNothing) {
+  std::size_t routines = h.app().coroutines().Count();
+  http.DoHttpRequestGetVideoCallBack("幸运转盘");
+  http.DoHttpRequestGetServerUrl();
+  EXPECT_TRUE(held.sent.empty());
+  EXPECT_EQ(http.inFlight(), 0);
+  // The server-URL request is a task of one frame.
+  EXPECT_EQ(h.app().coroutines().Count(), routines + 1);
+  h.Step();
+  EXPECT_EQ(h.app().coroutines().Count(), routines);
+  EXPECT_TRUE(held.sent.empty());
+  EXPECT_TRUE(seen.empty());
+}
+
+// Through the engine's own client: the empty address fails as a transport error, not fatally.
+TEST(HttpTimeRequest, TheEmptyAddressAnswersCodeMinusOne) {
+  Veltric::testing::GameHarness h;
+  std::vector<int> codes;
+  h.app().bus().Listen<EventGetTimeHttp>([&](const EventGetTimeHttp& e) { codes.push_back(e.Code); });
+  h.app().bus().Listen<EventCommonHttpCode>([&](const EventCommonHttpCode&) { codes.push_back(99); });
+  h.app().Service<HttpManager>().DoHttpRequestGetTime();
+  ASSERT_TRUE(h.RunUntil([&] { return !codes.empty(); }, 1));
+  EXPECT_EQ(codes, std::vector<int>{-1});
+}
 
 TEST_F(HttpFixture, AnAcceptedLoginStoresTheIdBeforeItsMessageAndSendsItAfterwards) {
   std::string storedWhenSent;
@@ -276,7 +335,7 @@ TEST_F(HttpFixture, AnAcceptedLoginStoresTheIdBeforeItsMessageAndSendsItAfterwar
   EXPECT_EQ(storedWhenSent, "10001");
   EXPECT_EQ(http.userId, "10001");
   http.DoHttpRequestGetCreateRoleCallBack("王五");
-  EXPECT_NE(sent.at(0).url.find("&user_id=10001&role_id=10001&"), std::string::npos);
+  EXPECT_NE(held.sent.at(0).url.find("&user_id=10001&role_id=10001&"), std::string::npos);
 }
 
 }  // namespace

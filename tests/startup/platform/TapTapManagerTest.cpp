@@ -5,12 +5,16 @@
 
 #include "core/rules/ToolsUtil.h"
 #include "core/state/EventsStartup.h"
+#include "core/state/GameManager.h"
 #include "core/ui/PanelAlert.h"
+#include "engine/base/Log.h"
+#include "engine/prefs/PrivateSettingsFile.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/PanelManager.h"
 #include "sdk/store/LocalStorePlatform.h"
 #include "startup/boot/StartGame.h"
 #include "startup/platform/TapTapManager.h"
+#include "startup/settings/GameSettings.h"
 #include "tests/core/GameHarness.h"
 
 namespace Veltric {
@@ -112,6 +116,21 @@ TEST_F(BootHandlers, AFatalServerErrorWaitsBehindAnOpenDialogAndStillQuits) {
   EXPECT_EQ(Alert(), "http giftcode error");
   ASSERT_TRUE(ui.Tap(kAlertOk));
   EXPECT_TRUE(h.app().quitRequested());
+}
+
+TEST_F(StoreGlue, TheAppSettingsSilenceInfoAndWarningsButNotErrorsEvenInDeveloperMode) {
+  ASSERT_TRUE(engine::PrivateSettingsFile::Write(h.app().Service<GameSettings>().DevicePath(), {{"developerMode", true}}));
+  engine::Log::SetEnabled(true);
+  StartGame::Boot(h.app());
+  h.Step();
+  EXPECT_FALSE(GameManager::Instance().IsProdect);  // developer mode itself still holds
+  ::testing::internal::CaptureStderr();
+  engine::Log::Info("an info line");
+  engine::Log::Warn("a warning");
+  engine::Log::Error("an error");
+  std::string log = ::testing::internal::GetCapturedStderr();
+  engine::Log::SetEnabled(true);
+  EXPECT_EQ(log, "[error] an error\n");
 }
 
 struct ClockCase {

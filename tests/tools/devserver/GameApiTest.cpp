@@ -130,12 +130,28 @@ TEST_F(GameApiTest, ActivityPointsAtABannerItServesAndAdReportsAreRecordedInOrde
   EXPECT_EQ(Call("/v1/ad/behavior/click", id, {{"position", "幸运转盘"}})["errno"], 1);
   EXPECT_EQ(Call("/v1/ad/behavior/reward", id, {{"position", "幸运转盘"}})["errno"], 1);
   EXPECT_EQ(Call("/v1/ad/behavior/click", id, {{"position", ""}})["errno"], 0);
+  EXPECT_EQ(Call("/v1/ad/callback", id, {{"position", "幸运转盘"}})["errno"], 1);
+  EXPECT_EQ(Call("/v1/ad/callback", id, {{"position", "幸运转盘"}}, kNow, "ffffffffffffffffffffffffffffffff")["msg"], "签名错误");
   auto reports = data->AdReports();
-  ASSERT_EQ(reports.size(), 2u);
+  ASSERT_EQ(reports.size(), 3u);
   EXPECT_EQ(reports[0].kind, "click");
   EXPECT_EQ(reports[1].kind, "reward");
   EXPECT_EQ(reports[1].position, "幸运转盘");
   EXPECT_EQ(reports[1].userId, id);
+  EXPECT_EQ(reports[2].kind, "callback");
+}
+
+TEST_F(GameApiTest, IdentityCardAnswersTheMembersTheClientReads) {
+  std::string id = Call("/v1/user/login", "")["data"]["user_id"];
+  auto ok = Call("/v1/user/setidcard", id, {{"id_card", "110101199001011234"}, {"true_name", "李四"}});
+  ASSERT_EQ(ok["errno"], 1);
+  EXPECT_EQ(ok["data"]["can_entry_game"], 1);
+  EXPECT_TRUE(ok["data"]["msg"].is_string());
+  auto incomplete = Call("/v1/user/setidcard", id, {{"id_card", ""}, {"true_name", "李四"}});
+  EXPECT_EQ(incomplete["errno"], 0);
+  EXPECT_TRUE(incomplete["msg"].is_string());
+  auto stale = Call("/v1/user/setidcard", id, {{"id_card", "1"}, {"true_name", "李四"}}, kNow - 301);
+  EXPECT_EQ(stale["msg"], "请求已过期,请检查设备时间");
 }
 
 }  // namespace

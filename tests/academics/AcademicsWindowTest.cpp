@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "academics/courses/PanelSelectCourse.h"
+#include "academics/lessons/PanelClass.h"
+#include "academics/lessons/PanelClassEnd.h"
+#include "academics/lessons/PanelTaoKe.h"
+#include "academics/ranking/PanelMidRank.h"
+#include "academics/timetable/PanelKeChengBiao.h"
+#include "academics/courses/CourseCommit.h"
+#include "core/GameSetup.h"
+#include "core/rules/ToolsUtil.h"
+#include "engine/app/App.h"
+#include "engine/assets/ImageDecode.h"
+#include "engine/render/WindowService.h"
+#include "engine/ui/PanelManager.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace Veltric {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::PixelAt;
+using engine::testing::Rgb;
+
+struct Screen {
+  const char* name;
+  bool chosen;  // the role has chosen its courses
+  // Opens the screen; returns the path of a course icon, or empty.
+  std::function<std::string(engine::PanelManager&)> open;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+void PrepareRole(bool chosen) {
+  GameManager::Instance().CurrentRoleId = 1;
+  RoleInfo role;
+  role.UniversityName = "星海";
+  role.XueYuan = "计算机";
+  role.XueYuanId = 3;
+  role.CurrentTurn = 2;
+  role.CurrentMonth = 9;
+  role.KnowLedge = role.Logic = 80;
+  role.Expression = role.Memorization = role.Emotion = 50;
+  ToolsUtil::SaveRole(role);
+  if (!chosen) return;
+  CourseCommit::Commit(*ToolsUtil::GetCourseDataById(116), *ToolsUtil::GetCourseDataById(106),
+                       *ToolsUtil::GetCourseDataById(111));
+  ToolsUtil::SaveData("save_keyCurrentLesson", 5);
+}
+
+// The academic screens in the game's window: Chinese text and the generated pictures show.
+// UNIVERSITY_KEEP_SCREENSHOT=<folder> keeps the frames for a look.
+class AcademicsWindowTest : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(AcademicsWindowTest, ShowsTextAndPictures) {
+  if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
+  engine::testing::UseSoftwareGl();
+  const Screen& screen = GetParam();
+  fs::path dir = fs::temp_directory_path() / ("academics-window-" + std::to_string(getpid()) + screen.name);
+  fs::create_directories(dir);
+  engine::AppOptions options;
+  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
+  options.dataDir = dir.string();
+  engine::App app(options);
+  GameSetup::Prepare(app);
+  ASSERT_TRUE(GameSetup::LoadTables(app).ok());
+  auto& window = app.Service<engine::WindowService>();
+  std::string error;
+  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
+  PrepareRole(screen.chosen);
+  const std::string iconPath = screen.open(app.Service<engine::PanelManager>());
+
+  engine::Rect icon{};
+  app.AddExitHook([&] {
+    if (!iconPath.empty()) icon = app.scene().Find(iconPath)->transform().worldRect();
+  });
+  fs::path shot = dir / "frame.png";
+  window.ScreenshotAfter(1.0, shot.string());
+  app.Run();
+  ASSERT_TRUE(window.screenshotResult());
+  ASSERT_EQ(*window.screenshotResult(), "");
+  std::ifstream in(shot, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto frame = engine::DecodeImage(bytes);
+  ASSERT_TRUE(frame);
+  if (const char* keep = std::getenv("UNIVERSITY_KEEP_SCREENSHOT"))
+    fs::copy_file(shot, fs::path(keep) / (std::string(screen.name) + ".png"), fs::copy_options::overwrite_existing);
+
+  if (iconPath.empty()) return;
+  // The course icon is drawn from its picture: its white motif and its coloured ground both show.
+  int white = 0, coloured = 0;
+  for (int y = static_cast<int>(icon.y); y < static_cast<int>(icon.y + icon.height); ++y)
+    for (int x = static_cast<int>(icon.x); x < static_cast<int>(icon.x + icon.width); ++x) {
+      if (x < 0 || y < 0 || x >= frame->width || y >= frame->height) continue;
+      const Rgb c = PixelAt(*frame, x, y);
+      white += c.r > 245 && c.g > 245 && c.b > 245;
+      coloured += std::abs(int(c.r) - int(c.b)) > 60;
+    }
+  EXPECT_GT(white, 20) << screen.name;
+  EXPECT_GT(coloured, 20) << screen.name;
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, AcademicsWindowTest,
+    ::testing::Values(
+        Screen{"CourseSelection", false,
+               [](engine::PanelManager& p) {
+                 auto opened = p.Open<PanelSelectCourse>(PanelSelectCourseData{}, engine::PanelManager::kCommon);
+                 EXPECT_TRUE(opened) << opened.error();
+                 return std::string("UIRoot/Common/PanelSelectCourse/Card/SprCIcon");
+               }},
+        Screen{"Lesson", true,
+               [](engine::PanelManager& p) {
+                 const CourseElectiveData* c = ToolsUtil::GetCourseDataById(116);
+                 auto opened = p.Open<PanelClass>(PanelClassData{1, c->CourseName, c, c->courseConversation},
+                                                engine::PanelManager::kCommon);
+                 EXPECT_TRUE(opened) << opened.error();
+                 p.CloseByPath(PanelConf::PanelToast);  // the lesson's opening toast would dim it
+                 return std::string("UIRoot/Common/PanelClass/Board/CourseIcon");
+               }},
+        Screen{"Timetable", true,
+               [](engine::PanelManager& p) {
+                 auto opened = p.Open<PanelKeChengBiao>(PanelKeChengBiaoData{}, engine::PanelManager::kCommon);
+                 EXPECT_TRUE(opened) << opened.error();
+                 return std::string();  // cells of text only
+               }},
+        Screen{"Skip", true,
+               [](engine::PanelManager& p) {
+                 const CourseElectiveData* c = ToolsUtil::GetCourseDataById(116);
+                 EXPECT_TRUE(p.Open<PanelClass>(PanelClassData{2, c->CourseName, c, {}}, engine::PanelManager::kCommon));
+                 p.CloseByPath(PanelConf::PanelToast);
+                 auto opened = p.Open<PanelTaoKe>(PanelTaoKeData{"真的要翘掉后两节课?", 2}, engine::PanelManager::kCommon);
+                 EXPECT_TRUE(opened) << opened.error();
+                 return std::string();
+               }},
+        Screen{"LessonResult", true,
+               [](engine::PanelManager& p) {
+                 static const ClassBehaviourData attentive = GameManager::Instance().classBehaviorLits[0];
+                 auto opened = p.Open<PanelClassEnd>(PanelClassEndData{true, &attentive, ToolsUtil::GetCourseDataById(116), 1},
+                                                     engine::PanelManager::kCommon);
+                 EXPECT_TRUE(opened) << opened.error();
+                 return std::string();  // numbers only
+               }},
+        Screen{"MidRank", true,
+               [](engine::PanelManager& p) {
+                 auto opened = p.Open<PanelMidRank>(PanelMidRankData{}, engine::PanelManager::kCommon);
+                 EXPECT_TRUE(opened) << opened.error();
+                 return std::string("UIRoot/Common/PanelMidRank/Frame/Course1");
+               }}),
+    [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Veltric
