@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "academics/lessons/CoursePro.h"
+#include "academics/lessons/PanelClass.h"
+#include "academics/lessons/PanelClassData.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/ConstValue.h"
 #include "core/state/FileSaveConstKey.h"
@@ -171,9 +173,18 @@ void PanelLobby::StartClass() {
   }
   const CoursePro& entry = timetable[index - 1];
   const CourseElectiveData* course = ToolsUtil::GetCourseDataById(entry.CourseId);
+  if (!course) {
+    engine::Log::Error("hub: lesson ", index, " is of course ", entry.CourseId, ", which has no row; the lessons of this turn end");
+    currentCourseJie = 4;
+    ToolsUtil::SaveData(K::save_keyCurrentLessonJie, currentCourseJie);
+    OnCheckClassStatue({});
+    return;
+  }
   if (role.CurrentClassStatues != 1) return;
-  GameManager::Instance().CurrentClassId = course ? course->ID : entry.CourseId;
-  PendingScreens::Lesson(currentCourseJie, entry.CourseId);
+  GameManager::Instance().CurrentClassId = course->ID;
+  auto opened = engine::App::Current().Service<engine::PanelManager>().Open<PanelClass>(
+      PanelClassData{currentCourseJie, course->CourseName, course, course->courseConversation}, engine::PanelManager::kCommon);
+  if (!opened) engine::Log::Error("hub: the lesson cannot open: ", opened.status().message());
 }
 
 void PanelLobby::OnEventEndSelectCouser(const EventEndSelectCouser&) {

@@ -4,9 +4,7 @@
 #include "academics/lessons/PanelClassEnd.h"
 #include "academics/ranking/PanelMidRank.h"
 
-#include "core/rules/ToolsUtil.h"
 #include "core/state/EventsStory.h"
-#include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
 #include "core/state/UIEventID.h"
 #include "core/ui/PanelConf.h"
@@ -58,16 +56,6 @@ void PendingScreens::FoodEnd(int dishId) {
 void PendingScreens::GameEnd(int eventId) {
   NotBuilt(PanelConf::PanelGameEnd, "ending " + std::to_string(eventId) + " is skipped, the story goes on");
   ContinueQueue();
-}
-
-void PendingScreens::Lesson(int courseJie, int courseId) {
-  NotBuilt(PanelConf::PanelClass, "lesson " + std::to_string(courseJie) + " of course " + std::to_string(courseId) +
-                                      " counts as held, the lessons go on");
-  // What the lesson result does when it opens and when it is closed.
-  Panels().SendUIMessage(UIEventID::CurrentCourseClassAdd);
-  using K = FileSaveConstKey;
-  ToolsUtil::SaveData(K::save_keyCurrentLesson, ToolsUtil::LoadDataOr<int>(K::save_keyCurrentLesson, 1) + 1);
-  engine::App::Current().bus().Send(EventCheckClassStatue{});
 }
 
 void PendingScreens::Screen(const std::string& layoutPath) { NotBuilt(layoutPath, "nothing opens"); }

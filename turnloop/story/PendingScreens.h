@@ -22,8 +22,6 @@ class PendingScreens {
   static void FoodEnd(int dishId);
   // The ending screen with a forced ending; the play queue goes on.
   static void GameEnd(int eventId);
-  // A lesson of the class phase: it counts as held, so the lesson loop goes on.
-  static void Lesson(int courseJie, int courseId);
   // A screen the hub opens from its buttons and menu; nothing follows from it.
   static void Screen(const std::string& layoutPath);
   // The date talk: its ending action runs at once.

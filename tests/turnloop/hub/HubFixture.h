@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "academics/lessons/CoursePro.h"
+#include "academics/lessons/PanelClass.h"
+#include "academics/lessons/PanelClassData.h"
 #include "tests/turnloop/StoryTestSupport.h"
 #include "turnloop/hub/PanelLobby.h"
 
@@ -46,9 +48,9 @@ class HubTest : public ::testing::Test {
 
   // Courses chosen and both term timetables of `lessons` entries (what the course choice writes).
   void ChooseCourses(int lessons = 18) {
-    EditRole([](RoleInfo& r) { r.CurrentCourse = {CoursePro{.CourseId = 1}, CoursePro{.CourseId = 2}, CoursePro{.CourseId = 3}}; });
+    EditRole([](RoleInfo& r) { r.CurrentCourse = {CoursePro{.CourseId = 116}, CoursePro{.CourseId = 106}, CoursePro{.CourseId = 111}}; });
     std::vector<CoursePro> table;
-    for (int i = 0; i < lessons; ++i) table.push_back(CoursePro{.CourseId = 1 + i % 3});
+    for (int i = 0; i < lessons; ++i) table.push_back(CoursePro{.CourseId = kCourses[i % 3]});
     ToolsUtil::SaveData(K::save_keyCurrentPaiKeS, table);
     ToolsUtil::SaveData(K::save_keyCurrentPaiKeX, table);
   }
@@ -87,6 +89,22 @@ class HubTest : public ::testing::Test {
     return false;
   }
 
+  // The lesson screen's part in the lesson loop, standing in for a played lesson: its result
+  // counts the lesson of the day when it opens, and once closed moves the timetable on and asks
+  // for the next lesson. Returns the lesson of the day the screen was opened with.
+  int FinishLesson() {
+    PanelClass* lesson = panels().Get<PanelClass>();
+    EXPECT_NE(lesson, nullptr);
+    if (!lesson) return 0;
+    const int jie = std::any_cast<PanelClassData>(lesson->openData()).courseJie;
+    panels().Close<PanelClass>();
+    panels().SendUIMessage(UIEventID::CurrentCourseClassAdd);
+    ToolsUtil::SaveData(K::save_keyCurrentLesson, ToolsUtil::LoadData<int>(K::save_keyCurrentLesson) + 1);
+    h.app().bus().Send(EventCheckClassStatue{});
+    return jie;
+  }
+
+  static constexpr int kCourses[] = {116, 106, 111};
   static constexpr const char* kHub = "UIRoot/Common/PanelLobby";
   engine::testing::Harness h;
   engine::testing::UiDriver ui{h};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "academics/courses/PanelSelectCourse.h"
 #include "core/ui/PanelAlert.h"
 #include "core/ui/PanelToast.h"
 #include "tests/turnloop/dialogue/TalkFixture.h"
@@ -14,16 +15,14 @@ namespace {
 
 // A role saved at turn 1 plays turns 1 to 3 from the hub on the shipped content, through the
 // real story service, dialogue and pop-ups: story events, free time at two places, sleep. The
-// screens not built yet (course choice, lessons) log and let the turn go on; the settlement
-// reports and continues.
+// courses are chosen on their screen; each lesson stands in for a played one (the lesson
+// screens have their own tests); the settlement reports and continues.
 class HubTurns : public HubTest {
  protected:
   void SetUp() override {
     HubTest::SetUp();
     WithService();
     engine::Random::Seed(20261229);
-    // The course choice of turn 1 is not built: the role carries its courses and timetables.
-    ChooseCourses();
     EditRole([](RoleInfo& r) {
       r.CurrentTurn = 1;
       r.CurrentMonth = 9;
@@ -42,6 +41,17 @@ class HubTurns : public HubTest {
       } else if (panels().IsOpen<PanelAlert>()) {
         ASSERT_TRUE(ui.Tap(ui.IsActive("UIRoot/Pop/PanelAlert/Frame/BtnConfirm") ? "UIRoot/Pop/PanelAlert/Frame/BtnConfirm"
                                                                                   : "UIRoot/Pop/PanelAlert/Frame/BtnSure"));
+      } else if (panels().IsOpen<PanelSelectCourse>()) {
+        const std::string sel = "UIRoot/Common/PanelSelectCourse/";
+        for (const char* row : {"bixiu/BiXiu1", "xuanxiu/XuanXiu0", "xuanxiu/XuanXiu7"}) {
+          ASSERT_TRUE(ui.Tap(sel + row));
+          ASSERT_TRUE(ui.Tap(sel + row + "/GoSelect/BtnSure"));
+        }
+        ASSERT_TRUE(ui.Tap(sel + "BtnSureC"));
+        ++selections;
+      } else if (panels().IsOpen<PanelClass>()) {
+        FinishLesson();
+        ++lessons;
       } else if (panels().IsOpen<PanelTalk>()) {
         ASSERT_TRUE(ui.Tap(ui.IsActive(OptionPath(1)) ? OptionPath(1) : kTalkBg));
       } else {
@@ -65,6 +75,7 @@ class HubTurns : public HubTest {
     ASSERT_TRUE(ui.Tap("UIRoot/Pop/PanelAlert/Frame/BtnConfirm"));
     PlayTalks();
   }
+  int selections = 0, lessons = 0;
   static constexpr const char* kTalkBg = "UIRoot/Common/PanelTalk/Bg";
   static constexpr const char* kContinue = "UIRoot/Common/PanelProcessing/GoWhite";
 };
@@ -97,7 +108,10 @@ TEST_F(HubTurns, TurnsOneToThree) {
     EXPECT_EQ(Text("GoCalendar/TxtMonth"), e.monthText);
     EXPECT_EQ(Text("GoCalendar/TxtStatues"), "课后时间");
   }
-  EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyCurrentLesson), 10) << "three lessons in turns 2, 3 and 4";
+  EXPECT_EQ(selections, 1) << "the courses are chosen in turn 1";
+  EXPECT_EQ(Role().CurrentCourse.size(), 3u);
+  EXPECT_EQ(lessons, 9) << "three lessons in turns 2, 3 and 4";
+  EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyCurrentLesson), 10);
   const std::vector<int> done = ToolsUtil::LoadDataOr<std::vector<int>>(K::save_keyEventAllDone, {});
   EXPECT_NE(std::ranges::find(done, 10002), done.end()) << "turn 1's main event played";
 }

@@ -6,6 +6,7 @@
 
 #include "tests/turnloop/hub/HubFixture.h"
 #include "turnloop/settlement/PanelProcessing.h"
+#include "academics/lessons/PanelClass.h"
 
 namespace Veltric::testing {
 namespace {
@@ -131,10 +132,10 @@ TEST_F(HubTest, MainPhaseDrawsTheNpcOfTheTurnEachRun) {
   DrawScript draws({{26, 40, 30}, {26, 40, 39}});
   Open();
   EXPECT_EQ(Gm().RandomNpcID, 30);
-  EXPECT_EQ(Gm().RandomNpcName, "周晓白");
+  EXPECT_EQ(Gm().RandomNpcName, ToolsUtil::GetNpcDataById(30)->name);
   hub()->CheckEventByStaues();
   EXPECT_EQ(Gm().RandomNpcID, 39);
-  EXPECT_EQ(Gm().RandomNpcName, "沈星河");
+  EXPECT_EQ(Gm().RandomNpcName, ToolsUtil::GetNpcDataById(39)->name);
 }
 
 TEST_F(HubTest, FreeTimeSendsThePlaceOnceAndClearsIt) {
@@ -182,6 +183,7 @@ TEST_F(HubTest, OneRequestCarriesTheTurnThroughEmptyPhasesToFreeTime) {
   ASSERT_TRUE(ui.Tap(kContinue));
   // Turn 4: main, three lessons, before dorm, statuses: free time.
   EXPECT_FALSE(panels().IsOpen<PanelProcessing>());
+  for (int lesson = 1; lesson <= 3; ++lesson) EXPECT_EQ(FinishLesson(), lesson);
   EXPECT_EQ(Role().CurrentTurn, 4);
   EXPECT_EQ(Role().GameTypeStaues, 3);
   EXPECT_EQ(Role().LingPai, 5);
@@ -200,19 +202,20 @@ TEST_F(HubTest, ThreeLessonsThenTheClassPhaseEnds) {
   ChooseCourses();
   EditRole([](RoleInfo& r) { r.GameTypeStaues = 1; });
   Open();
-  ::testing::internal::CaptureStderr();
   h.app().bus().Send(EventCheckClassStatue{});
-  const std::string log = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("lesson 1 of course 1"), std::string::npos) << log;
-  EXPECT_NE(log.find("lesson 2 of course 2"), std::string::npos);
-  EXPECT_NE(log.find("lesson 3 of course 3"), std::string::npos);
-  EXPECT_EQ(log.find("lesson 4"), std::string::npos);
+  std::vector<int> courses, jies;
+  for (int lesson = 0; lesson < 3; ++lesson) {
+    courses.push_back(Gm().CurrentClassId);
+    jies.push_back(FinishLesson());
+  }
+  EXPECT_EQ(courses, (std::vector<int>{116, 106, 111}));
+  EXPECT_EQ(jies, (std::vector<int>{1, 2, 3}));
+  EXPECT_FALSE(panels().IsOpen<PanelClass>()) << "no fourth lesson";
   EXPECT_EQ(Role().GameTypeStaues, 2);
   EXPECT_EQ(Role().CurrentClassStatues, 2);
   EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyCurrentLesson), 4);
   EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyCurrentLessonJie), 1);
   EXPECT_EQ(hub()->currentCourseJie, 1);
-  EXPECT_EQ(Gm().CurrentClassId, 3);
   EXPECT_EQ(recorder.Take({"EventBySystem{2,2,0}"}), std::vector<std::string>{"EventBySystem{2,2,0}"});
 }
 
@@ -240,7 +243,9 @@ TEST_F(HubTest, NoTimetableEndsTheLessonsAndAnIndexAbove21RestartsAt1) {
   EditRole([](RoleInfo& r) { r.GameTypeStaues = 1; r.CurrentMonth = 3; });
   ToolsUtil::SaveData(K::save_keyCurrentLesson, 22);
   h.app().bus().Send(EventCheckClassStatue{});
-  EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyCurrentLesson), 4) << "restarted at 1, then three lessons";
+  EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyCurrentLesson), 1) << "restarted at 1";
+  EXPECT_EQ(Gm().CurrentClassId, 116);
+  EXPECT_TRUE(panels().IsOpen<PanelClass>());
 }
 
 TEST_F(HubTest, NoCourseShowsTheErrorAndOpensNoLesson) {
