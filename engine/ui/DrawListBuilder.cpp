@@ -151,11 +151,18 @@ void DrawListBuilder::PlaceVertices(Node& n, float alpha) {
 }
 
 // The first `count` vertices of the node's mesh under its world matrix, with its group alpha.
+// The mesh lies in the plane z = 0, so only the matrix's x and y rows and columns matter.
 void DrawListBuilder::WriteVertices(const Node& n, UIVertex* out, size_t count) {
+  const Mat4& m = n.world;
+  const float xx = m.at(0, 0), xy = m.at(0, 1), x0 = m.at(0, 3);
+  const float yx = m.at(1, 0), yy = m.at(1, 1), y0 = m.at(1, 3);
+  const float alpha = n.verticesAlpha;
+  const UIVertex* in = n.local.data();
   for (size_t i = 0; i < count; ++i) {
-    UIVertex v = n.local[i];
-    v.position = n.world.MultiplyPoint({v.position.x, v.position.y, 0}).xy();
-    v.color.a *= n.verticesAlpha;
+    UIVertex v = in[i];
+    const float x = v.position.x, y = v.position.y;
+    v.position = {xx * x + xy * y + x0, yx * x + yy * y + y0};
+    v.color.a *= alpha;
     out[i] = v;
   }
 }
@@ -249,10 +256,18 @@ void DrawListBuilder::End() {
   std::swap(drawn_, drawnBefore_);
 }
 
+// Writes every draw's vertices straight into the list, which keeps its buffers: only the
+// indices of quads past last frame's count are written.
 void DrawListBuilder::Assemble() {
-  list_.Clear();
-  DrawCommand state;
+  size_t total = 0;
   for (Entry& e : entries_) {
+    e.firstVertex = static_cast<uint32_t>(total);
+    total += e.vertexCount / 4 * 4;  // the list keeps whole quads only
+  }
+  list_.vertices.resize(total);
+  list_.commands.clear();
+  DrawCommand state;
+  for (const Entry& e : entries_) {
     const Node& n = nodes_[e.slot];
     if (state.texture != n.texture) state.texture = n.texture;  // most draws share one: no count to touch
     state.material = e.material;
@@ -260,15 +275,12 @@ void DrawListBuilder::Assemble() {
     state.stencilRef = e.stencilRef;
     state.stencilInverted = e.stencilInverted;
     state.clipRect = e.clipped ? std::optional<Rect>(e.clip) : std::nullopt;
-    e.firstVertex = static_cast<uint32_t>(list_.vertices.size());
-    placed_.resize(n.local.size());
-    WriteVertices(n, placed_.data(), placed_.size());
-    switch (e.kind) {
-      case DrawCommand::Kind::Draw: list_.AddQuads(placed_, state); break;
-      case DrawCommand::Kind::PushMask: list_.PushMask(placed_, state); break;
-      case DrawCommand::Kind::PopMask: list_.PopMask(placed_, state); break;
-    }
+    const uint32_t whole = e.vertexCount / 4 * 4;
+    WriteVertices(n, list_.vertices.data() + e.firstVertex, whole);
+    list_.AddCommand(e.kind, e.firstVertex, whole, state);
   }
+  list_.MarkVerticesChanged();
+  list_.FitIndices();
 }
 
 // The same draws as last frame: write the new vertices where the list holds the old ones.

@@ -116,7 +116,6 @@ class DrawListBuilder {
   uint64_t layoutVersion_ = UINT64_MAX;
   std::vector<Node> nodes_;  // by object slot
   std::vector<Entry> entries_;
-  std::vector<UIVertex> placed_;  // one node's canvas-space vertices while the list is assembled
   size_t cursor_ = 0;
   bool sequenceChanged_ = false;
   bool verticesChanged_ = false;
