@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +21,14 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
   float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
   float x1 = std::min(a->x + a->width, b.x + b.width), y1 = std::min(a->y + a->height, b.y + b.height);
   return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The same bits: fewer instructions than comparing the floats one by one, and as good for
+// telling a change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -127,7 +136,7 @@ inline Graphic* DrawListBuilder::UpdateMesh(Node& n, float alpha) {
   if (!g) return nullptr;
   bool rebuild = g->MeshSourceChanged();  // asked every frame: it remembers what it saw
   Color color = g->drawColor();
-  rebuild = rebuild || n.meshOf != g || n.hasModifiers || !(n.meshRect == n.rect) || !(n.meshColor == color);
+  rebuild = rebuild || n.meshOf != g || n.hasModifiers || !SameBits(n.meshRect, n.rect) || !SameBits(n.meshColor, color);
   if (rebuild) RebuildMesh(n, *g, color);
   if (rebuild || n.verticesStamp != n.stamp || n.verticesAlpha != alpha) PlaceVertices(n, alpha);
   return g;
@@ -182,6 +191,7 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
   for (CanvasGroup* group : n.groups)
     if (group->enabled()) alpha *= group->alpha;
   Graphic* g = UpdateMesh(n, alpha);
+  const bool verticesNew = g && n.verticesFrame == frame_;
   Mask* mask = n.mask && n.mask->enabled() && g ? n.mask : nullptr;
   Entry state;
   if (g) {
@@ -197,7 +207,7 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
   const bool rectMask = n.rectMask && n.rectMask->enabled();
   const Parent here{n.stamp, slot, false};
   if (!mask && !rectMask && alpha == st.alpha) {
-    if (g) Emit(state);
+    if (g) Emit(state, verticesNew);
     WalkChildren(o, st, here);
     return;
   }
@@ -205,7 +215,7 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
   inside.alpha = alpha;
   if (rectMask) inside.clip = Intersect(st.clip, RectTransform::WorldBounds(n.world, n.rect));
   if (!mask) {
-    if (g) Emit(state);
+    if (g) Emit(state, verticesNew);
     WalkChildren(o, inside, here);
     return;
   }
@@ -213,24 +223,24 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
   maskState.kind = DrawCommand::Kind::PushMask;
   maskState.stencilRef = st.stencil + 1;
   maskState.stencilInverted = false;
-  Emit(maskState);
+  Emit(maskState, verticesNew);
   state.stencilRef = st.stencil + 1;
-  if (mask->showMaskGraphic) Emit(state);
+  if (mask->showMaskGraphic) Emit(state, verticesNew);
   ++inside.stencil;
   WalkChildren(o, inside, here);
   maskState.kind = DrawCommand::Kind::PopMask;
-  Emit(maskState);
+  Emit(maskState, verticesNew);
 }
 
 void DrawListBuilder::WalkChildren(GameObject& o, const WalkState& st, const Parent& parent) {
-  for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.child(i), st, parent);
+  for (size_t i = 0, count = o.childCount(); i < count; ++i) Walk(*o.child(i), st, parent);
 }
 
 // Follows the last frame's sequence while it matches; from the first difference on, records the new one.
-inline void DrawListBuilder::Emit(const Entry& e) {
+inline void DrawListBuilder::Emit(const Entry& e, bool verticesNew) {
   if (e.kind == DrawCommand::Kind::Draw && e.vertexCount < 4) return;  // nothing to draw
   if (!sequenceChanged_ && cursor_ < entries_.size() && entries_[cursor_].SameDraw(e)) {
-    if (nodes_[e.slot].verticesFrame == frame_) verticesChanged_ = true;
+    verticesChanged_ = verticesChanged_ || verticesNew;
     ++cursor_;
     return;
   }

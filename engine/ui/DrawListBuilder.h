@@ -135,7 +135,7 @@ class DrawListBuilder {
   void RebuildMesh(Node& n, Graphic& g, Color color);
   void PlaceVertices(Node& n, float alpha);
   static void WriteVertices(const Node& n, UIVertex* out, size_t count);
-  void Emit(const Entry& e);
+  void Emit(const Entry& e, bool verticesNew);
   void Assemble();
   void PatchVertices();
   void ReleaseUndrawn();
