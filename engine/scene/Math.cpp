@@ -37,14 +37,32 @@ Mat4 Mat4::Rotate(Vec3 e) {
   return axis(1, e.y) * axis(0, e.x) * axis(2, e.z);
 }
 
+// Built directly rather than as three products: every object placed in a frame makes one.
+Mat4 Mat4::TRS(Vec3 t, Vec3 e, Vec3 s) {
+  Mat4 r;
+  if (e.x == 0 && e.y == 0 && e.z == 0) {
+    r.at(0, 0) = s.x;
+    r.at(1, 1) = s.y;
+    r.at(2, 2) = s.z;
+  } else {
+    r = Rotate(e);
+    const float scale[3] = {s.x, s.y, s.z};
+    for (int col = 0; col < 3; ++col)
+      for (int row = 0; row < 3; ++row) r.at(row, col) *= scale[col];
+  }
+  r.at(0, 3) = t.x;
+  r.at(1, 3) = t.y;
+  r.at(2, 3) = t.z;
+  return r;
+}
+
+// Both affine: the last row of the product is 0 0 0 1 again, and the terms it would add are zeros.
 Mat4 Mat4::operator*(const Mat4& o) const {
   Mat4 r;
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 4; ++col) {
-      float sum = 0;
-      for (int k = 0; k < 4; ++k) sum += at(row, k) * o.at(k, col);
-      r.at(row, col) = sum;
-    }
+  for (int col = 0; col < 4; ++col)
+    for (int row = 0; row < 3; ++row)
+      r.at(row, col) = at(row, 0) * o.at(0, col) + at(row, 1) * o.at(1, col) + at(row, 2) * o.at(2, col);
+  for (int row = 0; row < 3; ++row) r.at(row, 3) += at(row, 3);
   return r;
 }
 
@@ -68,7 +86,9 @@ Mat4 Mat4::AffineInverse() const {
   float det = a * A + b * B + c * C;
   Mat4 r;
   if (det == 0) {
-    for (auto& v : r.m) v = 0;  // degenerate (a zero scale): nothing maps back
+    // Degenerate (a zero scale): nothing maps back, every point goes to the origin.
+    for (int col = 0; col < 4; ++col)
+      for (int row = 0; row < 3; ++row) r.at(row, col) = 0;
     return r;
   }
   float inv = 1.0f / det;

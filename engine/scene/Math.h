@@ -39,7 +39,7 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-// Column-major 4x4 affine matrix; points are column vectors.
+// Column-major 4x4 affine matrix (the last row stays 0 0 0 1); points are column vectors.
 struct Mat4 {
   std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
@@ -50,7 +50,8 @@ struct Mat4 {
   static Mat4 Scale(Vec3 s);
   // Rotation from Euler angles in degrees, applied z, then x, then y.
   static Mat4 Rotate(Vec3 eulerDegrees);
-  static Mat4 TRS(Vec3 t, Vec3 eulerDegrees, Vec3 s) { return Translate(t) * Rotate(eulerDegrees) * Scale(s); }
+  // Translate(t) * Rotate(eulerDegrees) * Scale(s).
+  static Mat4 TRS(Vec3 t, Vec3 eulerDegrees, Vec3 s);
 
   Mat4 operator*(const Mat4& o) const;
   Vec3 MultiplyPoint(Vec3 p) const;

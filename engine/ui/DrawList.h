@@ -48,8 +48,10 @@ struct DrawCommand {
 
 // Everything the UI wants on screen this frame, in drawing order, independent of any GPU API.
 // Consecutive quads that share texture, material, offset, stencil and clip form one command.
-// The stamps tell a renderer which buffers changed since it last uploaded them: the mutators
-// renew them; whoever writes the vectors directly calls the matching Mark... afterwards.
+// The indices are the two triangles of each whole quad of the vertices, in order, so they change
+// only with the quad count. The stamps tell a renderer which buffers changed since it last
+// uploaded them: the mutators renew them; whoever writes the vectors directly calls the
+// matching Mark... afterwards.
 struct DrawList {
   Vec2 canvasSize{1920, 1080};  // the window in pixels; positions are in this space
   std::vector<UIVertex> vertices;
@@ -66,6 +68,14 @@ struct DrawList {
   void PushMask(std::span<const UIVertex> quads, const DrawCommand& state);
   void PopMask(std::span<const UIVertex> quads, const DrawCommand& state);
 
+  // For a builder that writes the vertices in place: the command of kind `kind` over the
+  // `count` vertices from `firstVertex` on (whole quads only), as the calls above add it.
+  // FitIndices afterwards.
+  void AddCommand(DrawCommand::Kind kind, uint32_t firstVertex, uint32_t count, const DrawCommand& state);
+  // Makes the indices cover the whole quads of the vertices, writing only those missing; their
+  // stamp moves only when they change.
+  void FitIndices();
+
   void MarkVerticesChanged() { vertexStamp = NextStamp(); }
   void MarkIndicesChanged() { indexStamp = NextStamp(); }
 
@@ -75,8 +85,7 @@ struct DrawList {
     static uint64_t next = 0;
     return ++next;
   }
-  uint32_t AppendQuads(std::span<const UIVertex> quads);
-  void AddMaskCommand(DrawCommand::Kind kind, std::span<const UIVertex> quads, const DrawCommand& state);
+  void Append(DrawCommand::Kind kind, std::span<const UIVertex> quads, const DrawCommand& state);
 };
 
 }  // namespace engine

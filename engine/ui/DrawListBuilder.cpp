@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +21,14 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
   float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
   float x1 = std::min(a->x + a->width, b.x + b.width), y1 = std::min(a->y + a->height, b.y + b.height);
   return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The same bits: fewer instructions than comparing the floats one by one, and as good for
+// telling a change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -127,7 +136,7 @@ inline Graphic* DrawListBuilder::UpdateMesh(Node& n, float alpha) {
   if (!g) return nullptr;
   bool rebuild = g->MeshSourceChanged();  // asked every frame: it remembers what it saw
   Color color = g->drawColor();
-  rebuild = rebuild || n.meshOf != g || n.hasModifiers || !(n.meshRect == n.rect) || !(n.meshColor == color);
+  rebuild = rebuild || n.meshOf != g || n.hasModifiers || !SameBits(n.meshRect, n.rect) || !SameBits(n.meshColor, color);
   if (rebuild) RebuildMesh(n, *g, color);
   if (rebuild || n.verticesStamp != n.stamp || n.verticesAlpha != alpha) PlaceVertices(n, alpha);
   return g;
@@ -151,11 +160,18 @@ void DrawListBuilder::PlaceVertices(Node& n, float alpha) {
 }
 
 // The first `count` vertices of the node's mesh under its world matrix, with its group alpha.
+// The mesh lies in the plane z = 0, so only the matrix's x and y rows and columns matter.
 void DrawListBuilder::WriteVertices(const Node& n, UIVertex* out, size_t count) {
+  const Mat4& m = n.world;
+  const float xx = m.at(0, 0), xy = m.at(0, 1), x0 = m.at(0, 3);
+  const float yx = m.at(1, 0), yy = m.at(1, 1), y0 = m.at(1, 3);
+  const float alpha = n.verticesAlpha;
+  const UIVertex* in = n.local.data();
   for (size_t i = 0; i < count; ++i) {
-    UIVertex v = n.local[i];
-    v.position = n.world.MultiplyPoint({v.position.x, v.position.y, 0}).xy();
-    v.color.a *= n.verticesAlpha;
+    UIVertex v = in[i];
+    const float x = v.position.x, y = v.position.y;
+    v.position = {xx * x + xy * y + x0, yx * x + yy * y + y0};
+    v.color.a *= alpha;
     out[i] = v;
   }
 }
@@ -175,6 +191,7 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
   for (CanvasGroup* group : n.groups)
     if (group->enabled()) alpha *= group->alpha;
   Graphic* g = UpdateMesh(n, alpha);
+  const bool verticesNew = g && n.verticesFrame == frame_;
   Mask* mask = n.mask && n.mask->enabled() && g ? n.mask : nullptr;
   Entry state;
   if (g) {
@@ -190,7 +207,7 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
   const bool rectMask = n.rectMask && n.rectMask->enabled();
   const Parent here{n.stamp, slot, false};
   if (!mask && !rectMask && alpha == st.alpha) {
-    if (g) Emit(state);
+    if (g) Emit(state, verticesNew);
     WalkChildren(o, st, here);
     return;
   }
@@ -198,7 +215,7 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
   inside.alpha = alpha;
   if (rectMask) inside.clip = Intersect(st.clip, RectTransform::WorldBounds(n.world, n.rect));
   if (!mask) {
-    if (g) Emit(state);
+    if (g) Emit(state, verticesNew);
     WalkChildren(o, inside, here);
     return;
   }
@@ -206,24 +223,24 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
   maskState.kind = DrawCommand::Kind::PushMask;
   maskState.stencilRef = st.stencil + 1;
   maskState.stencilInverted = false;
-  Emit(maskState);
+  Emit(maskState, verticesNew);
   state.stencilRef = st.stencil + 1;
-  if (mask->showMaskGraphic) Emit(state);
+  if (mask->showMaskGraphic) Emit(state, verticesNew);
   ++inside.stencil;
   WalkChildren(o, inside, here);
   maskState.kind = DrawCommand::Kind::PopMask;
-  Emit(maskState);
+  Emit(maskState, verticesNew);
 }
 
 void DrawListBuilder::WalkChildren(GameObject& o, const WalkState& st, const Parent& parent) {
-  for (size_t i = 0; i < o.childCount(); ++i) Walk(*o.child(i), st, parent);
+  for (size_t i = 0, count = o.childCount(); i < count; ++i) Walk(*o.child(i), st, parent);
 }
 
 // Follows the last frame's sequence while it matches; from the first difference on, records the new one.
-inline void DrawListBuilder::Emit(const Entry& e) {
+inline void DrawListBuilder::Emit(const Entry& e, bool verticesNew) {
   if (e.kind == DrawCommand::Kind::Draw && e.vertexCount < 4) return;  // nothing to draw
   if (!sequenceChanged_ && cursor_ < entries_.size() && entries_[cursor_].SameDraw(e)) {
-    if (nodes_[e.slot].verticesFrame == frame_) verticesChanged_ = true;
+    verticesChanged_ = verticesChanged_ || verticesNew;
     ++cursor_;
     return;
   }
@@ -249,10 +266,18 @@ void DrawListBuilder::End() {
   std::swap(drawn_, drawnBefore_);
 }
 
+// Writes every draw's vertices straight into the list, which keeps its buffers: only the
+// indices of quads past last frame's count are written.
 void DrawListBuilder::Assemble() {
-  list_.Clear();
-  DrawCommand state;
+  size_t total = 0;
   for (Entry& e : entries_) {
+    e.firstVertex = static_cast<uint32_t>(total);
+    total += e.vertexCount / 4 * 4;  // the list keeps whole quads only
+  }
+  list_.vertices.resize(total);
+  list_.commands.clear();
+  DrawCommand state;
+  for (const Entry& e : entries_) {
     const Node& n = nodes_[e.slot];
     if (state.texture != n.texture) state.texture = n.texture;  // most draws share one: no count to touch
     state.material = e.material;
@@ -260,15 +285,12 @@ void DrawListBuilder::Assemble() {
     state.stencilRef = e.stencilRef;
     state.stencilInverted = e.stencilInverted;
     state.clipRect = e.clipped ? std::optional<Rect>(e.clip) : std::nullopt;
-    e.firstVertex = static_cast<uint32_t>(list_.vertices.size());
-    placed_.resize(n.local.size());
-    WriteVertices(n, placed_.data(), placed_.size());
-    switch (e.kind) {
-      case DrawCommand::Kind::Draw: list_.AddQuads(placed_, state); break;
-      case DrawCommand::Kind::PushMask: list_.PushMask(placed_, state); break;
-      case DrawCommand::Kind::PopMask: list_.PopMask(placed_, state); break;
-    }
+    const uint32_t whole = e.vertexCount / 4 * 4;
+    WriteVertices(n, list_.vertices.data() + e.firstVertex, whole);
+    list_.AddCommand(e.kind, e.firstVertex, whole, state);
   }
+  list_.MarkVerticesChanged();
+  list_.FitIndices();
 }
 
 // The same draws as last frame: write the new vertices where the list holds the old ones.

@@ -116,7 +116,6 @@ class DrawListBuilder {
   uint64_t layoutVersion_ = UINT64_MAX;
   std::vector<Node> nodes_;  // by object slot
   std::vector<Entry> entries_;
-  std::vector<UIVertex> placed_;  // one node's canvas-space vertices while the list is assembled
   size_t cursor_ = 0;
   bool sequenceChanged_ = false;
   bool verticesChanged_ = false;
@@ -136,7 +135,7 @@ class DrawListBuilder {
   void RebuildMesh(Node& n, Graphic& g, Color color);
   void PlaceVertices(Node& n, float alpha);
   static void WriteVertices(const Node& n, UIVertex* out, size_t count);
-  void Emit(const Entry& e);
+  void Emit(const Entry& e, bool verticesNew);
   void Assemble();
   void PatchVertices();
   void ReleaseUndrawn();

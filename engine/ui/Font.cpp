@@ -43,18 +43,20 @@ std::string FindSystemFont() {
 
 }  // namespace
 
-Font& Font::Default() {
+Font& Font::LoadDefault() {
   auto& font = DefaultFont();
   if (!font) {
     std::string path = DefaultPath().empty() ? FindSystemFont() : DefaultPath();
     if (path.empty()) Log::Error("no CJK font found (install fonts-wqy-microhei); text draws without glyphs");
     font = std::make_unique<Font>(path);
   }
+  default_ = font.get();
   return *font;
 }
 
 void Font::SetDefaultPath(const std::string& path) {
   DefaultPath() = path;
+  default_ = nullptr;
   DefaultFont().reset();
 }
 

@@ -28,7 +28,8 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   // The game font: the path set with SetDefaultPath, else the first CJK font found on the system.
-  static Font& Default();
+  // Inline: every label asks for it each frame.
+  static Font& Default() { return default_ ? *default_ : LoadDefault(); }
   static void SetDefaultPath(const std::string& path);
 
   bool loaded() const { return face_ != nullptr; }
@@ -43,6 +44,9 @@ class Font {
   Rect GlyphUv(const Glyph& g) const;
 
  private:
+  static inline Font* default_ = nullptr;
+  static Font& LoadDefault();
+
   void* library_ = nullptr;  // FT_Library
   void* face_ = nullptr;     // FT_Face
   int currentSize_ = 0;

@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 // A frame in which nothing changed builds no mesh and leaves the list's buffers as they were;
-// moving one object rewrites vertices only, and the indices keep their stamp.
+// moving one object rewrites vertices only, and the indices keep their stamp, as they do when
+// the list is assembled again with as many quads.
 TEST(FrameReuseTest, UnchangedFramesKeepMeshesAndBuffers) {
   testing::Harness h(testing::UiFixtureOptions());
   Screen s(h);
@@ -176,6 +177,11 @@ TEST(FrameReuseTest, UnchangedFramesKeepMeshesAndBuffers) {
   EXPECT_NE(root.drawList().vertexStamp, vertices);
   EXPECT_EQ(root.drawList().indexStamp, indices);
   std::string why;
+  EXPECT_TRUE(SameList(root.drawList(), FreshList(h), why)) << why;
+
+  s.pictureImage->material = Material::Grey;  // a command of its own
+  h.Step();
+  EXPECT_EQ(root.drawList().indexStamp, indices);
   EXPECT_TRUE(SameList(root.drawList(), FreshList(h), why)) << why;
 }
 
