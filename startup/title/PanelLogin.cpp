@@ -21,6 +21,7 @@
 #include "startup/net/HttpManager.h"
 #include "startup/promo/PanelPaiFace.h"
 #include "startup/settings/GameSettings.h"
+#include "core/ui/ScreenDirectory.h"
 #include "startup/settings/PanelSetting.h"
 #include "startup/title/SlotSummary.h"
 
@@ -161,8 +162,11 @@ void PanelLogin::WireButtons() {
 }
 
 void PanelLogin::OpenOver(std::string_view path, const char* what) {
-  // These screens come with campus life and the gallery; until then the button only says so.
-  engine::Log::Error("title: ", what, " (", path, ") is not part of this build");
+  const ScreenDirectory& screens = ScreenDirectory::Get();
+  // Screens that campus life and the gallery register; without one the button only says so.
+  if (!screens.HasScreen(path)) return engine::Log::Error("title: ", what, " (", path, ") is not part of this build");
+  const engine::Status opened = screens.OpenScreen(path);
+  if (!opened.ok()) engine::Log::Error("title: ", what, ": ", opened.message());
 }
 
 void PanelLogin::ShowRedDots() {

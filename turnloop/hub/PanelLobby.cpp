@@ -176,7 +176,7 @@ void PanelLobby::WireButtons() {
   });
 }
 
-// The screens the hub's buttons open are built by other parts of the game; until then they log.
+// The screens the hub's buttons open belong to other parts of the game, which register them.
 void PanelLobby::OpenScreen(const char* layoutPath) { PendingScreens::Screen(layoutPath); }
 
 void PanelLobby::RegisterBus() {

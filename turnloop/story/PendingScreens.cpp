@@ -1,13 +1,12 @@
 #include "turnloop/story/PendingScreens.h"
 
-#include "academics/courses/PanelSelectCourse.h"
 #include "academics/lessons/PanelClassEnd.h"
-#include "academics/ranking/PanelMidRank.h"
 
 #include "core/state/EventsStory.h"
 #include "core/state/GameManager.h"
 #include "core/state/UIEventID.h"
 #include "core/ui/PanelConf.h"
+#include "core/ui/ScreenDirectory.h"
 #include "engine/base/Log.h"
 #include "engine/ui/PanelManager.h"
 
@@ -29,10 +28,9 @@ void PendingScreens::ContinueQueue() {
 }
 
 void PendingScreens::Activity(int systemType, const std::string& layoutPath) {
-  if (systemType == 1 || systemType == 2) {
-    const engine::Status opened =
-        systemType == 1 ? Panels().Open<PanelSelectCourse>(PanelSelectCourseData{}, engine::PanelManager::kCommon).status()
-                        : Panels().Open<PanelMidRank>(PanelMidRankData{}, engine::PanelManager::kCommon).status();
+  const ScreenDirectory& screens = ScreenDirectory::Get();
+  if (screens.HasSystemScreen(systemType)) {
+    const engine::Status opened = screens.OpenSystemScreen(systemType);
     if (opened.ok()) return;
     engine::Log::Error("story: system type ", systemType, ": ", opened.message());
   }
@@ -58,7 +56,12 @@ void PendingScreens::GameEnd(int eventId) {
   ContinueQueue();
 }
 
-void PendingScreens::Screen(const std::string& layoutPath) { NotBuilt(layoutPath, "nothing opens"); }
+void PendingScreens::Screen(const std::string& layoutPath) {
+  const ScreenDirectory& screens = ScreenDirectory::Get();
+  if (!screens.HasScreen(layoutPath)) return NotBuilt(layoutPath, "nothing opens");
+  const engine::Status opened = screens.OpenScreen(layoutPath);
+  if (!opened.ok()) engine::Log::Error("screen ", layoutPath, ": ", opened.message());
+}
 
 void PendingScreens::DateTalk(const std::function<void()>& action) {
   NotBuilt(PanelConf::PanelTalkChat, "the date talk is skipped and its ending runs");

@@ -11,8 +11,8 @@ namespace Veltric {
 // function is replaced by the real open call once its screen is built.
 class PendingScreens {
  public:
-  // An activity of a system type: the course selection (1) and the mid-term ranking (2) open;
-  // for any other, the dialogue that launched it is closed (type 11 had only hidden it), the
+  // An activity of a system type: the screen registered for it opens; for a type without one
+  // (or one that fails to open), the dialogue that launched it is closed (type 11 had only hidden it), the
   // hub's bottom menu comes back and the play queue goes on.
   static void Activity(int systemType, const std::string& layoutPath);
   // The lesson result with the parked result; a parked result that names no lesson is used up
@@ -22,7 +22,8 @@ class PendingScreens {
   static void FoodEnd(int dishId);
   // The ending screen with a forced ending; the play queue goes on.
   static void GameEnd(int eventId);
-  // A screen the hub opens from its buttons and menu; nothing follows from it.
+  // A screen the hub opens from its buttons and menu: the registered one, else a log line;
+  // nothing follows from it.
   static void Screen(const std::string& layoutPath);
   // The date talk: its ending action runs at once.
   static void DateTalk(const std::function<void()>& action);

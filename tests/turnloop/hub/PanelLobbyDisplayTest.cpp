@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "academics/timetable/PanelKeChengBiao.h"
 #include "core/ui/SoundManager.h"
+#include "startup/settings/PanelSetting.h"
+#include "turnloop/story/PendingScreens.h"
 #include "tests/turnloop/hub/HubFixture.h"
 
 namespace Veltric::testing {
@@ -72,6 +75,23 @@ TEST_F(HubTest, ThePhaseSetsItsMusicAndBackground) {
   panels().SendUIMessage(UIEventID::CheckChangeBg);
   EXPECT_EQ(hub()->currentBgName(), "bg_dorm");
   EXPECT_EQ(ToolsUtil::LoadData<std::string>(K::save_keyLastBgName), "bg_dorm");
+}
+
+// The lesson phase's timetable and settings buttons open the screens their parts registered; one that nobody
+// registered only logs.
+TEST_F(HubTest, LessonMenuButtonsOpenTheRegisteredScreens) {
+  EditRole([](RoleInfo& r) { r.GameTypeStaues = 1; });  // the lesson phase shows the small menu
+  Open();
+  h.Step();
+  ASSERT_TRUE(ui.Tap(std::string(kHub) + "/SimpleMenu/BtnSimpleClass"));
+  EXPECT_TRUE(panels().IsOpen<PanelKeChengBiao>());
+  panels().Close<PanelKeChengBiao>();
+  h.Step();
+  ASSERT_TRUE(ui.Tap(std::string(kHub) + "/SimpleMenu/BtnSimpleSetting"));
+  EXPECT_TRUE(panels().IsOpen<PanelSetting>());
+  ::testing::internal::CaptureStderr();
+  PendingScreens::Screen("Resources/UIPrefab/NoSuchScreen");
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("NoSuchScreen is not built yet"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- background transition
