@@ -2,6 +2,7 @@
 
 #include "academics/courses/SelectCourseItem.h"
 #include "academics/lessons/PlayerClassSelect.h"
+#include "academics/thesis/ThesisScreens.h"
 #include "academics/timetable/GoItemKeChengBiao.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Layout.h"
@@ -19,6 +20,7 @@ void RegisterAcademicsComponents() {
   engine::ComponentRegistry::Register("GoItemKeChengBiao", [](engine::GameObject& o, const Json&, engine::LayoutContext&) {
     o.AddComponent<GoItemKeChengBiao>();
   });
+  RegisterThesisComponents();
 }
 
 }  // namespace Veltric
