@@ -75,9 +75,9 @@ void PanelLibiary::BindWidgets() {
     card.line = BindObject("GoLineSpine" + s);
   }
   bottomNode = BindObject("bottomNode");
-  detail_ = {Bind<engine::Image>("bottomNode/GoDefault"), BindObject("bottomNode/GoWanNeng"),
-             Bind<engine::Text>("bottomNode/TxtLevel"), BindObject("bottomNode/GoEffct"),
-             Bind<engine::Text>("bottomNode/TxtName")};
+  detail_ = {bottomNode->Find("GoDefault")->GetComponent<engine::Image>(), bottomNode->Find("GoDefault/GoWanNeng"),
+             bottomNode->Find("GoDefault/TxtLevel")->GetComponent<engine::Text>(), bottomNode->Find("GoDefault/GoEffct"),
+             bottomNode->Find("TxtName")->GetComponent<engine::Text>()};
   TxtSLevel = Bind<engine::Text>("TxtSLevel");
   TxtSType = Bind<engine::Text>("TxtSType");
   TxtSChaC = Bind<engine::Text>("TxtSChaC");
@@ -88,9 +88,10 @@ void PanelLibiary::BindWidgets() {
   TxtFillDesc = Bind<engine::Text>("TxtFillDesc");
   GoRule = BindObject("GoRule");
   rulePages_ = {BindObject("GoStepOne"), BindObject("GoStepTwo"), BindObject("GoStepThree")};
-  engine::GameObject* rowTemplate = BindObject("GoTranSContent/Item");
+  engine::GameObject* content = BindObject("GoTranSContent");
+  engine::GameObject* rowTemplate = content->Find("Item");
   rowTemplate->SetActive(false);
-  list_.Bind(BindObject("GoTranSContent"), rowTemplate, Bind<engine::Text>("TxtPaper"), [](engine::GameObject& made) {
+  list_.Bind(content, rowTemplate, Bind<engine::Text>("TxtPaper"), [](engine::GameObject& made) {
     auto* row = made.GetComponent<LibaryItem>();
     return row ? row : made.AddComponent<LibaryItem>();
   });
@@ -183,10 +184,8 @@ void PanelLibiary::ShowCards() {
 }
 
 engine::Coroutine PanelLibiary::Reveal() {
-  for (Card& card : cards_) {
-    card.line->SetActive(true);
-    ToolsUtil::PlaySpineAnim(card.line, "animation", true);
-  }
+  // The search line sweeps over the empty cards while the results come in.
+  for (Card& card : cards_) card.line->SetActive(true);
   co_await engine::WaitForSeconds(1.0);
   // Only cards that hold a material show, so an empty one cannot be selected.
   for (size_t n = 0; n < cards_.size(); ++n) {

@@ -52,7 +52,7 @@ void PanelLunWenKaiTi::OnClose() { Bus().Unregister(this, &PanelLunWenKaiTi::OnT
 
 void PanelLunWenKaiTi::BindWidgets() {
   for (int i = 0; i < kCards; ++i) {
-    paperTitleList[i] = Bind<PaperTitleItem>("TiCai/TiCaiItem" + std::to_string(i));
+    paperTitleList[i] = Bind<PaperTitleItem>("TiCaiItem" + std::to_string(i));
     paperTitleList[i]->index = i;
   }
   struct Names {

@@ -94,9 +94,9 @@ void PanelZiXiRoom::BindWidgets() {
   award_ = {Bind<engine::Image>("GoAwardDefault"), BindObject("GoAwardWanNeng"), Bind<engine::Text>("TxtAwardLevel"),
             BindObject("GoAwardEffct"), Bind<engine::Text>("TxtAwardName")};
   bottomNode = BindObject("bottomNode");
-  detail_ = {Bind<engine::Image>("bottomNode/GoDefault"), BindObject("bottomNode/GoWanNeng"),
-             Bind<engine::Text>("bottomNode/TxtLevel"), BindObject("bottomNode/GoEffct"),
-             Bind<engine::Text>("bottomNode/TxtName")};
+  detail_ = {bottomNode->Find("GoDefault")->GetComponent<engine::Image>(), bottomNode->Find("GoDefault/GoWanNeng"),
+             bottomNode->Find("GoDefault/TxtLevel")->GetComponent<engine::Text>(), bottomNode->Find("GoDefault/GoEffct"),
+             bottomNode->Find("TxtName")->GetComponent<engine::Text>()};
   TxtSLevel = Bind<engine::Text>("TxtSLevel");
   TxtSType = Bind<engine::Text>("TxtSType");
   TxtSChaC = Bind<engine::Text>("TxtSChaC");
@@ -107,9 +107,10 @@ void PanelZiXiRoom::BindWidgets() {
   GoRule = BindObject("GoRule");
   rulePages_ = {BindObject("GoStepOne"), BindObject("GoStepTwo"), BindObject("GoStepThree"), BindObject("GoStepFour"),
                 BindObject("GoStepFive")};
-  engine::GameObject* rowTemplate = BindObject("GoTranSContent/Item");
+  engine::GameObject* content = BindObject("GoTranSContent");
+  engine::GameObject* rowTemplate = content->Find("Item");
   rowTemplate->SetActive(false);
-  list_.Bind(BindObject("GoTranSContent"), rowTemplate, Bind<engine::Text>("TxtPaper"), [](engine::GameObject& made) {
+  list_.Bind(content, rowTemplate, Bind<engine::Text>("TxtPaper"), [](engine::GameObject& made) {
     auto* row = made.GetComponent<ZiXiRoomItem>();
     return static_cast<LibaryItem*>(row ? row : made.AddComponent<ZiXiRoomItem>());
   });
