@@ -13,9 +13,9 @@ void LibaryItem::Wire() {
   engine::GameObject& o = *gameObject();
   auto find = [&o](const char* name) { return o.Find(name); };
   if (auto* g = find("GoDefault")) card_.colour = g->GetComponent<engine::Image>();
-  card_.wanNeng = find("GoWanNeng");
-  if (auto* t = find("TxtLevel")) card_.level = t->GetComponent<engine::Text>();
-  card_.glow = find("GoEffct");
+  card_.wanNeng = find("GoDefault/GoWanNeng");
+  if (auto* t = find("GoDefault/TxtLevel")) card_.level = t->GetComponent<engine::Text>();
+  card_.glow = find("GoDefault/GoEffct");
   if (auto* t = find("TxtName")) card_.name = t->GetComponent<engine::Text>();
   GoSel = find("GoSel");
   if (auto* button = o.GetComponent<engine::Button>()) button->onClick.AddListener([this] { OnClickSel(); });
