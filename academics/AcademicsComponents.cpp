@@ -1,6 +1,7 @@
 #include "academics/AcademicsComponents.h"
 
 #include "academics/courses/SelectCourseItem.h"
+#include "academics/finalexam/QianBiMove.h"
 #include "academics/lessons/PlayerClassSelect.h"
 #include "academics/minigame/LittleGameButtle.h"
 #include "academics/minigame/LittleGameCollier.h"
@@ -27,6 +28,9 @@ void RegisterAcademicsComponents() {
   });
   engine::ComponentRegistry::Register("LittleGameTargetClo", [](engine::GameObject& o, const Json&, engine::LayoutContext&) {
     o.AddComponent<LittleGameTargetClo>();
+  });
+  engine::ComponentRegistry::Register("QianBiMove", [](engine::GameObject& o, const Json& p, engine::LayoutContext&) {
+    o.AddComponent<QianBiMove>()->moveSpeed = engine::Layout::Read<float>(p, "moveSpeed", 100);
   });
   engine::ComponentRegistry::Register("GoItemKeChengBiao", [](engine::GameObject& o, const Json&, engine::LayoutContext&) {
     o.AddComponent<GoItemKeChengBiao>();
