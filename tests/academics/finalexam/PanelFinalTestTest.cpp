@@ -368,3 +368,34 @@ TEST_F(FinalExamTest, ScoresFrom41To50CountForTheQuest) {
 
 }  // namespace
 }  // namespace Veltric::testing
+
+namespace Veltric::testing {
+namespace {
+
+class FinalExamSweepTest : public FinalExamTest {
+ protected:
+  void SetUp() override {
+    talents = {35};
+    FinalExamTest::SetUp();
+  }
+};
+
+// Talent 35's sweep stops at the target whose effect ended the test: nothing more is applied to
+// the recorded test, and every swept target is queued once.
+TEST_F(FinalExamSweepTest, ACollectThatEndsTheTestAppliesNothingMore) {
+  Open();
+  StartFirstTest();
+  ASSERT_TRUE(h.RunUntil([&] { return Exam()->currentLeaftTime <= 5; }, 60));
+  h.RunFor(0.05);
+  ASSERT_EQ(Exam()->currentLeaftTime, 5);
+  PlaceTarget(6, -300, 5000);
+  PlaceTarget(6, -400, 5000);
+  ASSERT_TRUE(ui.Tap(std::string(kExam) + "skill/Skill3"));
+  EXPECT_FALSE(Exam()->gameStart);
+  EXPECT_EQ(Exam()->currentLeaftTime, -1) << "one time target ended the test; the second changed nothing";
+  EXPECT_EQ(Exam()->testScore.size(), 1u);
+  ExpectEachCopyOnce();
+}
+
+}  // namespace
+}  // namespace Veltric::testing
