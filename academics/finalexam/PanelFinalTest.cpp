@@ -9,6 +9,7 @@
 #include "core/state/EventsStory.h"
 #include "core/state/ShuChongType.h"
 #include "core/state/UIEventID.h"
+#include "core/ui/PanelAlert.h"
 #include "core/ui/ObjectPoolManager.h"
 #include "engine/app/App.h"
 #include "engine/app/Time.h"
@@ -426,7 +427,9 @@ void PanelFinalTest::RestartByVideo() {
 
 void PanelFinalTest::OnKey(engine::Key key) {
   // A dialog over the exam keeps the keys from it.
-  if (Panels().IsOpen<PanelJiaoJuan>() || Panels().IsOpen<PanelFinalOver>() || Panels().IsOpen<PanelSmallVideo>()) return;
+  if (Panels().IsOpen<PanelJiaoJuan>() || Panels().IsOpen<PanelFinalOver>() || Panels().IsOpen<PanelSmallVideo>() ||
+      Panels().IsOpen<PanelAlert>())
+    return;
   const bool rules = W("GoRule")->activeSelf();
   const bool paused = W("PauseBg")->activeSelf();
   switch (key) {
