@@ -6,6 +6,7 @@
 #include "academics/minigame/LittleGameButtle.h"
 #include "academics/minigame/LittleGameCollier.h"
 #include "academics/minigame/LittleGameTargetClo.h"
+#include "academics/thesis/ThesisScreens.h"
 #include "academics/timetable/GoItemKeChengBiao.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Layout.h"
@@ -35,6 +36,7 @@ void RegisterAcademicsComponents() {
   engine::ComponentRegistry::Register("GoItemKeChengBiao", [](engine::GameObject& o, const Json&, engine::LayoutContext&) {
     o.AddComponent<GoItemKeChengBiao>();
   });
+  RegisterThesisComponents();
 }
 
 }  // namespace Veltric
