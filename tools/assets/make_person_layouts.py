@@ -76,7 +76,7 @@ def item_view(bag_path, equip_path):
         node("defaultIcon", (40, 40), (0, 0), [img("#00000018")]),
         node("itemIcon", (80, 80), (0, 4), [img()], active=False),
         label("itemCount", "", (40, 30), (30, -34), 20, INK, "MiddleRight"),
-        label("itemName", "", (110, 26), (0, -60), 18),
+        label("itemName", "", (110, 26), (0, -60), 18, active=False),  # the tooltip names the item
     ])
 
 
@@ -171,7 +171,7 @@ def bag_tab():
 
 def equipment():
     kinds = [(2, "上衣"), (3, "裤子"), (4, "装备")]
-    return node("GoTopBag", (600, 170), (-260, 330), [{"type": "BagContainer"}], [
+    return node("GoTopBag", (600, 170), (-270, 285), [{"type": "BagContainer"}], [
         holder("Equip%d" % i, k, (110, 110), (-180 + i * 180, -10), "Panel2/BagView", "GoTopBag", cap)
         for i, (k, cap) in enumerate(kinds)], active=False)
 
@@ -300,7 +300,7 @@ def lucky():
         slots.append(node("item%d" % (i + 1), (90, 90), (round(x, 2), round(y, 2)), [img()],
                           [label("Text", "", (160, 30), (0, -62), 22)], rotation=-30 * i))
     wheel = node("lunPan", (720, 720), (-200, -30), [img(atlas="Lucky", sprite="wheel")], slots)
-    kids = [node("WheelRim", (760, 760), (-200, -30), [img("#C9A46EFF")]), wheel,
+    kids = [wheel,
             node("Pointer", (70, 90), (-200, 360), [img(atlas="Lucky", sprite="pointer")]),
             label("Hint", "每天免费转一次，看视频可再转一次", (560, 60), (480, 200), 30),
             button("BtnGet", "免费抽奖", (320, 100), (480, 0), ACCENT, 38),
