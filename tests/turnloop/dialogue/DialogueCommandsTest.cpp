@@ -17,6 +17,7 @@
 #include "startup/ads/VideoManager.h"
 #include "startup/net/HttpManager.h"
 #include "startup/settings/GameSettings.h"
+#include "campus/shops/PanelBook.h"
 #include "tests/turnloop/dialogue/TalkFixture.h"
 #include "turnloop/dialogue/FinnalSpeEvent.h"
 
@@ -69,13 +70,10 @@ TEST_F(Commands, SystemTypeRecordsTheEventAtOnceAndLaunchesOnTheSecondTapWhileTy
   recorder.Take();
   ASSERT_TRUE(Tap());
   EXPECT_EQ(recorder.Take({"EventCheckSystem{7}"}), std::vector<std::string>{}) << "the first tap completes the text";
-  ::testing::internal::CaptureStderr();
   ASSERT_TRUE(Tap());
-  const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(recorder.Take({"EventCheckSystem{7}"}), std::vector<std::string>{"EventCheckSystem{7}"});
-  EXPECT_NE(log.find("Resources/UIPrefab/PanelBook is not built yet"), std::string::npos) << log;
   Settle();
-  EXPECT_EQ(Text(), "书店回来了。") << "until the bookstore exists, the story goes on after the launch line";
+  EXPECT_TRUE(panels().IsOpen<PanelBook>()) << "the bookstore opens in place of the dialogue";
 }
 
 TEST_F(Commands, SystemTypeElevenOnlyHidesTheDialogue) {
