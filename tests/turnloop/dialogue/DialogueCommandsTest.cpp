@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "campus/daily/DayTaskRecords.h"
+#include "campus/summer/PanelDaGongCal.h"
 #include "campus/summer/SummerRecords.h"
 #include "core/state/DayTaskType.h"
 #include "core/ui/CamerShake.h"
@@ -81,10 +82,11 @@ TEST_F(Commands, SystemTypeElevenOnlyHidesTheDialogue) {
   Settle();
   recorder.Take();
   ASSERT_TRUE(Tap());
-  // The dialogue stays open (hidden) for the restaurant result; until that screen exists its
-  // stand-in closes the dialogue with the settlement's own message.
+  // The dialogue stays open (hidden) under the restaurant result, which closes or resumes it.
   EXPECT_EQ(recorder.Take({"EventCheckSystem{11}", "UI 3021", "UI 3025"}),
-            (std::vector<std::string>{"EventCheckSystem{11}", "UI 3021", "UI 3025"}));
+            (std::vector<std::string>{"EventCheckSystem{11}"}));
+  EXPECT_TRUE(panels().IsOpen<PanelTalk>());
+  EXPECT_TRUE(panels().IsOpen<PanelDaGongCal>());
 }
 
 TEST_F(Commands, CloseUnLockLocksAPlaceAgainAndUnlockOptionUnlocksOne) {
