@@ -89,7 +89,7 @@ TEST_F(PlaceMenu, ReleaseModeShowsOnlyUnlockedFirstLevelEntries) {
 TEST_F(PlaceMenu, DevelopmentModeShowsLockedEntriesAndMoreThanEightShowTheMarker) {
   Gm().IsProdect = false;
   Open();
-  EXPECT_EQ(Menu().size(), 12u);
+  EXPECT_EQ(Menu().size(), 12u);  // with the campus supermarket
   EXPECT_TRUE(Shown("GoNodeBottom/GoDown"));
 }
 
