@@ -206,13 +206,43 @@ void EventSystem::Wheel(Vec2 screen, Vec2 delta) {
 }
 
 void EventSystem::TextInput(const std::string& utf8) {
-  if (GameObject* s = selected_.get())
-    for (auto* h : s->GetComponents<ITextInputHandler>()) h->OnTextInput(utf8);
+  if (SelectedTakesText()) {
+    for (auto* h : selected_->GetComponents<ITextInputHandler>()) h->OnTextInput(utf8);
+    return;
+  }
+  for (auto& l : LiveShortcuts())
+    if (l.onText) l.onText(utf8);
 }
 
 void EventSystem::KeyPress(Key key) {
-  if (GameObject* s = selected_.get())
-    for (auto* h : s->GetComponents<ITextInputHandler>()) h->OnKey(key);
+  if (SelectedTakesText()) {
+    for (auto* h : selected_->GetComponents<ITextInputHandler>()) h->OnKey(key);
+    return;
+  }
+  for (auto& l : LiveShortcuts())
+    if (l.onKey) l.onKey(key);
+}
+
+bool EventSystem::SelectedTakesText() const {
+  GameObject* s = selected_.get();
+  return s && !s->GetComponents<ITextInputHandler>().empty();
+}
+
+int EventSystem::AddShortcutListener(Component* owner, ShortcutListener listener) {
+  shortcuts_.push_back({++nextShortcut_, Ref<Component>(owner), std::move(listener)});
+  return nextShortcut_;
+}
+
+void EventSystem::RemoveShortcutListener(int token) {
+  std::erase_if(shortcuts_, [token](const Shortcut& s) { return s.token == token; });
+}
+
+std::vector<EventSystem::ShortcutListener> EventSystem::LiveShortcuts() {
+  std::erase_if(shortcuts_, [](const Shortcut& s) { return !s.owner || s.owner->destroyPending(); });
+  std::vector<ShortcutListener> live;
+  for (const Shortcut& s : shortcuts_)
+    if (s.owner->isActiveAndEnabled()) live.push_back(s.listener);
+  return live;
 }
 
 bool EventSystem::RectangleContainsScreenPoint(const GameObject& rect, Vec2 screen) {

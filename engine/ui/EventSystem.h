@@ -69,6 +69,16 @@ class EventSystem : public AppService {
   void TextInput(const std::string& utf8);
   void KeyPress(Key key);
 
+  // Keys and typed text that no selected input field takes go to the shortcut listeners (a game
+  // screen's keyboard controls), in the order they were added. A listener hears only while its
+  // owner is active and enabled, and is dropped once the owner is destroyed.
+  struct ShortcutListener {
+    std::function<void(Key)> onKey;
+    std::function<void(const std::string&)> onText;  // one typed character or more, UTF-8
+  };
+  int AddShortcutListener(Component* owner, ShortcutListener listener);
+  void RemoveShortcutListener(int token);
+
   // Topmost raycast target under a screen point, or null.
   GameObject* RaycastTop(Vec2 screen) const;
   // Every raycast target under the point, topmost first.
@@ -98,9 +108,20 @@ class EventSystem : public AppService {
     double lastClickTime = -1;
     Ref<GameObject> lastClickObject;
   };
+  struct Shortcut {
+    int token;
+    Ref<Component> owner;
+    ShortcutListener listener;
+  };
   App& app_;
   std::map<int, PointerState> pointers_;
   Ref<GameObject> selected_;
+  std::vector<Shortcut> shortcuts_;
+  int nextShortcut_ = 0;
+
+  bool SelectedTakesText() const;
+  // The listeners whose owners hear now, as a snapshot (a listener may add or remove others).
+  std::vector<ShortcutListener> LiveShortcuts();
 
   void UpdateHover(PointerState& p, GameObject* hit);
   // p.data with its object fields read from the weak handles, for handing to handlers.
