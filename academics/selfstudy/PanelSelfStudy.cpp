@@ -3,7 +3,7 @@
 #include "academics/lessons/LessonRules.h"
 #include "academics/selfstudy/PanelEndSelfStudy.h"
 #include "academics/selfstudy/PanelSelftOver.h"
-#include "academics/selfstudy/SelfStudyPieces.h"
+#include "academics/minigame/LittleGameTargetClo.h"
 #include "campus/daily/DayTaskManager.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/ConstValue.h"
@@ -16,7 +16,6 @@
 #include "engine/app/Time.h"
 #include "engine/base/Log.h"
 #include "engine/physics2d/BoxCollider2D.h"
-#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/random/Random.h"
 #include "engine/text/Numbers.h"
@@ -71,8 +70,9 @@ void PanelSelfStudy::OnInit() {
   TimeStart->SetActive(false);
   InitSkills();
   BindButtons();
-  shortcuts_ = app.Service<engine::EventSystem>().AddShortcutListener(
-      this, {[this](engine::Key k) { OnShortcutKey(k); }, [this](const std::string& t) { OnShortcutText(t); }});
+  auto& input = app.Service<engine::EventSystem>();
+  keyListener_ = input.AddKeyListener(this, [this](engine::Key k) { OnShortcutKey(k); });
+  textListener_ = input.AddTextListener(this, [this](const std::string& t) { OnShortcutText(t); });
 
   PrepareZones();
   pool_ = gameObject()->GetComponent<ObjectPoolManager>();
@@ -107,7 +107,7 @@ void PanelSelfStudy::PrepareZones() {
   for (int lane = 0; lane < 3; ++lane) {
     engine::GameObject* zone = BindObject("Zones/Zone" + std::to_string(lane + 1));
     if (!zone->GetComponent<engine::Collider2D>()) zone->AddComponent<engine::BoxCollider2D>();
-    if (!zone->GetComponent<SelfStudyCatchRelay>()) zone->AddComponent<SelfStudyCatchRelay>();
+    if (!zone->GetComponent<LittleGameTargetClo>()) zone->AddComponent<LittleGameTargetClo>();
   }
   engine::GameObject* wall = BindObject("Zones/Wall");
   if (!wall->GetComponent<engine::Collider2D>()) wall->AddComponent<engine::BoxCollider2D>();
@@ -271,8 +271,12 @@ void PanelSelfStudy::Spawn(int lane) {
     return;
   }
   engine::GameObject* go = pool_->GetObject(*model, {kLaneX[lane], 0, 0});
-  auto* piece = PieceOf(go);
-  go->GetComponent<engine::Collider2D>()->SetEnabled(true);
+  auto* piece = go->GetComponent<LittleGameButtle>();
+  if (!piece) {
+    engine::Log::Error("self-study: Prefab/", kShapeTemplates[shape], " has no piece");
+    pool_->PutObject(go, 0);
+    return;
+  }
   piece->Index = SelfStudyRules::KindByDraw(r);
   piece->Shape = shape;
   piece->lineIndex = lane;
@@ -285,24 +289,14 @@ void PanelSelfStudy::ShowScores() {
 
 // ---- Pieces ----
 
-SelfStudyPiece* PanelSelfStudy::PieceOf(engine::GameObject* go) {
-  // A template that lacks the piece's parts gets them on its copy, once.
-  auto* piece = go->GetComponent<SelfStudyPiece>();
-  if (!piece) piece = go->AddComponent<SelfStudyPiece>();
-  if (!go->GetComponent<SelfStudyWallRelay>()) go->AddComponent<SelfStudyWallRelay>();
-  if (!go->GetComponent<engine::Collider2D>()) go->AddComponent<engine::CircleCollider2D>()->radius = 50;
-  return piece;
-}
-
 bool PanelSelfStudy::IsPiece(const engine::GameObject* go) const {
-  return go && TransConten && go->parent() == TransConten && go->GetComponent<SelfStudyPiece>();
+  return go && TransConten && go->parent() == TransConten && go->GetComponent<LittleGameButtle>();
 }
 
 void PanelSelfStudy::OnEventTargetEnterColler(const EventTargetEnterColler& e) {
   if (!IsPiece(e.go) || !pool_) return;
-  auto* piece = e.go->GetComponent<SelfStudyPiece>();
-  // Caught: it can meet nothing more (no wall either) while it waits to go back.
-  if (auto* collider = e.go->GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
+  auto* piece = e.go->GetComponent<LittleGameButtle>();
+  if (piece->IsReturning()) return;
   const SelfStudyCatch c = rules_.Catch(piece->Index, piece->lineIndex, piece->GetColcorIndex(), piece->Shape,
                                         [this](int course) { return Roll(course); });
   if (!c.matched || !c.rollPassed) {
@@ -315,7 +309,8 @@ void PanelSelfStudy::OnEventTargetEnterColler(const EventTargetEnterColler& e) {
     StartCountdown();
   }
   ShowScores();
-  pool_->PutObject(e.go, kReturnDelay);
+  // Caught: it meets nothing more (no wall either) while it waits to go back.
+  piece->HandBack(*pool_, kReturnDelay);
 }
 
 bool PanelSelfStudy::Roll(int course) {
@@ -328,7 +323,7 @@ bool PanelSelfStudy::Roll(int course) {
 }
 
 void PanelSelfStudy::OnEventRecyClePool(const EventRecyClePool& e) {
-  if (IsPiece(e.go) && pool_) pool_->PutObject(e.go, kReturnDelay);
+  if (IsPiece(e.go) && pool_) e.go->GetComponent<LittleGameButtle>()->HandBack(*pool_, kReturnDelay);
 }
 
 // ---- Skills ----
@@ -535,7 +530,7 @@ bool PanelSelfStudy::TakesShortcuts() const {
 void PanelSelfStudy::OnShortcutText(const std::string& text) {
   if (!TakesShortcuts() || text.size() != 1) return;
   const char c = text[0];
-  if (c == ' ' || c == 'p' || c == 'P') {
+  if (c == 'p' || c == 'P') {
     TogglePause();
     return;
   }
@@ -553,7 +548,7 @@ void PanelSelfStudy::OnShortcutText(const std::string& text) {
 
 void PanelSelfStudy::OnShortcutKey(engine::Key key) {
   if (!TakesShortcuts()) return;
-  if (key == engine::Key::Escape) TogglePause();
+  if (key == engine::Key::Escape || key == engine::Key::Space) TogglePause();
   if (key == engine::Key::Enter && GoRule->activeSelf()) OnClickNextRule();
 }
 
@@ -574,7 +569,12 @@ void PanelSelfStudy::SweepPieces() {
   std::vector<engine::GameObject*> active;
   for (size_t i = 0; i < TransConten->childCount(); ++i)
     if (engine::GameObject* child = TransConten->child(i); child->activeSelf()) active.push_back(child);
-  for (engine::GameObject* piece : active) pool_->PutObject(piece, kReturnDelay);
+  for (engine::GameObject* go : active) {
+    if (auto* piece = go->GetComponent<LittleGameButtle>())
+      piece->HandBack(*pool_, kReturnDelay);
+    else
+      pool_->PutObject(go, kReturnDelay);
+  }
 }
 
 void PanelSelfStudy::EndRun() {
@@ -608,7 +608,8 @@ void PanelSelfStudy::OnClose() {
   app.bus().Unregister(this, &PanelSelfStudy::OnEventTargetEnterColler);
   app.bus().Unregister(this, &PanelSelfStudy::OnEventRecyClePool);
   app.bus().Unregister(this, &PanelSelfStudy::OnEventFinalTestOver);
-  app.Service<engine::EventSystem>().RemoveShortcutListener(shortcuts_);
+  app.Service<engine::EventSystem>().RemoveKeyListener(keyListener_);
+  app.Service<engine::EventSystem>().RemoveTextListener(textListener_);
   // A game closed while paused must not leave the rest of the game frozen.
   engine::Time::SetTimeScale(1);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "academics/selfstudy/SelfStudyPieces.h"
+#include "academics/minigame/LittleGameButtle.h"
 #include "academics/selfstudy/SelfStudyRules.h"
 #include "core/state/EventsAcademics.h"
 #include "core/state/GameEnums.h"
@@ -27,7 +27,7 @@ struct PanelSelfStudyData {};
 // item teaches when its lane's wheel shows its colour (its shape once 45 s are left). Hand-in,
 // time-out or a skip by video open the result; a restart by video plays the run again. Pauses
 // by the global time scale. Mouse and keyboard: Q W E / A S D turn the wheels, 1 2 3 the skills,
-// Space or Esc pause and continue, Enter or Space turn the rule pages.
+// Space, P or Esc pause and continue, Enter or Space turn the rule pages.
 class PanelSelfStudy : public engine::Panel {
  public:
   static constexpr std::string_view kLayout = PanelConf::PanelSelfStudy;
@@ -84,7 +84,8 @@ class PanelSelfStudy : public engine::Panel {
   bool isPauseOpen = true;
   int ruleStepIndex = 1;
   std::uint64_t startStep_ = 0, hideStep_ = 0, teacherStep_ = 0;
-  int shortcuts_ = 0;
+  int keyListener_ = 0;
+  int textListener_ = 0;
 
   void BindWidgets();
   void BindButtons();
@@ -109,7 +110,6 @@ class PanelSelfStudy : public engine::Panel {
   void OnEventFinalTestOver(const EventFinalTestOver& e);
   bool Roll(int course);
   bool IsPiece(const engine::GameObject* go) const;
-  static SelfStudyPiece* PieceOf(engine::GameObject* go);
 
   void OnSkill(int talent, bool owned, int slot);
   void StartSkillTimer(int talent);

@@ -206,43 +206,55 @@ void EventSystem::Wheel(Vec2 screen, Vec2 delta) {
 }
 
 void EventSystem::TextInput(const std::string& utf8) {
-  if (SelectedTakesText()) {
-    for (auto* h : selected_->GetComponents<ITextInputHandler>()) h->OnTextInput(utf8);
+  if (GameObject* s = selected_.get(); s && s->activeInHierarchy()) {
+    auto fields = s->GetComponents<ITextInputHandler>();
+    if (!fields.empty()) {
+      for (auto* h : fields) h->OnTextInput(utf8);
+      return;
+    }
+  }
+  std::erase_if(textListeners_, [](const TextListener& l) { return !l.owner; });
+  for (auto it = textListeners_.rbegin(); it != textListeners_.rend(); ++it) {
+    if (!it->owner->isActiveAndEnabled()) continue;
+    auto fn = it->fn;  // the listener may remove itself
+    fn(utf8);
     return;
   }
-  for (auto& l : LiveShortcuts())
-    if (l.onText) l.onText(utf8);
+}
+
+int EventSystem::AddTextListener(Component* owner, std::function<void(const std::string&)> fn) {
+  textListeners_.push_back({++nextKeyListener_, Ref<Component>(owner), std::move(fn)});
+  return nextKeyListener_;
+}
+
+void EventSystem::RemoveTextListener(int id) {
+  std::erase_if(textListeners_, [id](const TextListener& l) { return l.id == id; });
 }
 
 void EventSystem::KeyPress(Key key) {
-  if (SelectedTakesText()) {
-    for (auto* h : selected_->GetComponents<ITextInputHandler>()) h->OnKey(key);
+  if (GameObject* s = selected_.get(); s && s->activeInHierarchy()) {
+    auto fields = s->GetComponents<ITextInputHandler>();
+    if (!fields.empty()) {
+      for (auto* h : fields) h->OnKey(key);
+      return;
+    }
+  }
+  std::erase_if(keyListeners_, [](const KeyListener& l) { return !l.owner; });
+  for (auto it = keyListeners_.rbegin(); it != keyListeners_.rend(); ++it) {
+    if (!it->owner->isActiveAndEnabled()) continue;
+    auto fn = it->fn;  // the listener may remove itself
+    fn(key);
     return;
   }
-  for (auto& l : LiveShortcuts())
-    if (l.onKey) l.onKey(key);
 }
 
-bool EventSystem::SelectedTakesText() const {
-  GameObject* s = selected_.get();
-  return s && !s->GetComponents<ITextInputHandler>().empty();
+int EventSystem::AddKeyListener(Component* owner, std::function<void(Key)> fn) {
+  keyListeners_.push_back({++nextKeyListener_, Ref<Component>(owner), std::move(fn)});
+  return nextKeyListener_;
 }
 
-int EventSystem::AddShortcutListener(Component* owner, ShortcutListener listener) {
-  shortcuts_.push_back({++nextShortcut_, Ref<Component>(owner), std::move(listener)});
-  return nextShortcut_;
-}
-
-void EventSystem::RemoveShortcutListener(int token) {
-  std::erase_if(shortcuts_, [token](const Shortcut& s) { return s.token == token; });
-}
-
-std::vector<EventSystem::ShortcutListener> EventSystem::LiveShortcuts() {
-  std::erase_if(shortcuts_, [](const Shortcut& s) { return !s.owner || s.owner->destroyPending(); });
-  std::vector<ShortcutListener> live;
-  for (const Shortcut& s : shortcuts_)
-    if (s.owner->isActiveAndEnabled()) live.push_back(s.listener);
-  return live;
+void EventSystem::RemoveKeyListener(int id) {
+  std::erase_if(keyListeners_, [id](const KeyListener& l) { return l.id == id; });
 }
 
 bool EventSystem::RectangleContainsScreenPoint(const GameObject& rect, Vec2 screen) {

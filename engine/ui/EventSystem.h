@@ -8,6 +8,7 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ namespace engine {
 class GameObject;
 class Graphic;
 
-// Keys the UI reacts to (input fields).
-enum class Key { Backspace, Delete, Enter, Escape, Tab, Left, Right, Home, End };
+// Keys the UI reacts to (input fields, and screens' shortcuts).
+enum class Key { Backspace, Delete, Enter, Escape, Tab, Left, Right, Home, End, Up, Down, Space };
 
 // One pointer event as handlers see it.
 struct PointerEventData {
@@ -67,17 +68,16 @@ class EventSystem : public AppService {
   void PointerMove(int pointerId, Vec2 screen);
   void Wheel(Vec2 screen, Vec2 delta);  // delta in wheel steps, y positive away from the user
   void TextInput(const std::string& utf8);
+  // A key goes to the selected input field; otherwise to the newest shortcut listener whose
+  // owner is active (the screen on top).
   void KeyPress(Key key);
-
-  // Keys and typed text that no selected input field takes go to the shortcut listeners (a game
-  // screen's keyboard controls), in the order they were added. A listener hears only while its
-  // owner is active and enabled, and is dropped once the owner is destroyed.
-  struct ShortcutListener {
-    std::function<void(Key)> onKey;
-    std::function<void(const std::string&)> onText;  // one typed character or more, UTF-8
-  };
-  int AddShortcutListener(Component* owner, ShortcutListener listener);
-  void RemoveShortcutListener(int token);
+  // Shortcut keys of a screen; the listener goes with its owner. The id removes it.
+  int AddKeyListener(Component* owner, std::function<void(Key)> fn);
+  void RemoveKeyListener(int id);
+  // Typed characters that no selected input field takes (letter and digit shortcuts), to the
+  // newest text listener whose owner is active, the same way.
+  int AddTextListener(Component* owner, std::function<void(const std::string&)> fn);
+  void RemoveTextListener(int id);
 
   // Topmost raycast target under a screen point, or null.
   GameObject* RaycastTop(Vec2 screen) const;
@@ -108,20 +108,22 @@ class EventSystem : public AppService {
     double lastClickTime = -1;
     Ref<GameObject> lastClickObject;
   };
-  struct Shortcut {
-    int token;
-    Ref<Component> owner;
-    ShortcutListener listener;
-  };
   App& app_;
   std::map<int, PointerState> pointers_;
   Ref<GameObject> selected_;
-  std::vector<Shortcut> shortcuts_;
-  int nextShortcut_ = 0;
-
-  bool SelectedTakesText() const;
-  // The listeners whose owners hear now, as a snapshot (a listener may add or remove others).
-  std::vector<ShortcutListener> LiveShortcuts();
+  struct KeyListener {
+    int id;
+    Ref<Component> owner;
+    std::function<void(Key)> fn;
+  };
+  std::vector<KeyListener> keyListeners_;
+  int nextKeyListener_ = 0;
+  struct TextListener {
+    int id;
+    Ref<Component> owner;
+    std::function<void(const std::string&)> fn;
+  };
+  std::vector<TextListener> textListeners_;
 
   void UpdateHover(PointerState& p, GameObject* hit);
   // p.data with its object fields read from the weak handles, for handing to handlers.

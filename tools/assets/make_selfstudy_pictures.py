@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the generated pictures of the self-study mini-game: its background (MainBg/bg_study),
-the colour and shape wheels, their pointer, the six item shapes, the feedback bursts, the lanes,
+the colour and shape wheels, their pointer, the feedback bursts, the lanes,
 the skill slots, the teacher's bubble and the notebook page of the result
 (assets/Atlas/SelfStudy/). Shapes and gradients only. Run once; the files are committed."""
 import math
@@ -67,14 +67,6 @@ def soft(inside_fn, size, colour, outline=None, width=0.0):
         c = outline if outline and border * 2 > hits else colour
         return c + (int(255 * hits / 9),)
     return pixel
-
-
-def item_shapes():
-    size = 128
-    for shape in range(6):
-        # White with a soft rim: the piece tints it with its colour.
-        write_rgba(os.path.join(ATLAS, "shape_%d.png" % shape), size, size,
-                   soft(lambda u, v, r, s=shape: shape_inside(s, u, v, r), size, (255, 255, 255), (225, 225, 225), 0.12))
 
 
 def colour_wheel():
@@ -225,7 +217,6 @@ def background():
 
 
 def main():
-    item_shapes()
     colour_wheel()
     shape_wheel()
     pointer()

@@ -8,6 +8,7 @@
 #include "core/state/DayTaskType.h"
 #include "core/ui/ObjectPoolManager.h"
 #include "engine/app/Time.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/ui/EventSystem.h"
 #include "startup/ads/PanelSmallVideo.h"
 #include "tests/academics/AcademicsFixture.h"
@@ -122,7 +123,7 @@ TEST_F(SelfStudyGameTest, CatchesScoreAndTheShapeRuleStartsAt45Seconds) {
   Start();
   PlayUntilShown("46s");
   EXPECT_EQ(game()->rules().rule(), SelfStudyRules::kColourRule);
-  for (engine::GameObject* p : Pieces()) EXPECT_EQ(p->GetComponent<SelfStudyPiece>()->Shape, SelfStudyRules::kCircle);
+  for (engine::GameObject* p : Pieces()) EXPECT_EQ(p->GetComponent<LittleGameButtle>()->Shape, SelfStudyRules::kCircle);
   EXPECT_GT(Total(), 0) << "aimed wheels catch the items";
   ASSERT_TRUE(h.RunUntil([this] { return Time() == "45s"; }, 2));
   EXPECT_EQ(game()->rules().rule(), SelfStudyRules::kShapeRule);
@@ -169,7 +170,7 @@ TEST_F(SelfStudyGameTest, ACaughtItemIsHandedBackOnceWhenItLeavesAWallOrTheRunEn
   // Caught, then (within its 0.1 s) leaving a wall: one hand-back.
   h.app().bus().Send(EventTargetEnterColler{caught[0], zones});
   EXPECT_FALSE(caught[0]->GetComponent<engine::Collider2D>()->enabled()) << "a caught item meets nothing more";
-  h.app().bus().Send(EventRecyClePool{caught[0]->GetComponent<SelfStudyPiece>()->Shape, caught[0]});
+  h.app().bus().Send(EventRecyClePool{caught[0]->GetComponent<LittleGameButtle>()->Shape, caught[0]});
   h.RunFor(0.2);
   // Caught, then swept by the end of the run.
   h.app().bus().Send(EventTargetEnterColler{caught[1], zones});
@@ -216,7 +217,7 @@ TEST_F(SelfStudyGameTest, RestartAndSkipByVideo) {
 TEST_F(SelfStudyGameTest, KeysTurnTheWheelsAndPause) {
   Open();
   auto& keys = h.app().Service<engine::EventSystem>();
-  keys.TextInput(" ");
+  keys.KeyPress(engine::Key::Space);
   EXPECT_FALSE(ui.IsActive(kGame + "PauseBg")) << "space continues the first run";
   h.RunFor(3.6);
   keys.TextInput("q");
@@ -269,7 +270,7 @@ TEST_F(SelfStudySkillsTest, OpeningSkillsApplyOnceAndActiveSkillsRunTheirTime) {
   h.RunFor(6);
   for (engine::GameObject* p : Pieces()) {
     if (p->transform().localPosition().y > -500) {
-      EXPECT_EQ(p->GetComponent<SelfStudyPiece>()->GetColcorIndex(), 3);
+      EXPECT_EQ(p->GetComponent<LittleGameButtle>()->GetColcorIndex(), 3);
     }
   }
   h.RunFor(5);

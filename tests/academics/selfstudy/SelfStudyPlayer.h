@@ -15,11 +15,11 @@ namespace Veltric::testing {
 inline void AimWheels(engine::testing::UiDriver& ui, engine::testing::Harness& h, const std::string& game) {
   engine::GameObject* content = h.Find(game + "TransConten");
   const auto* panel = h.Find(game.substr(0, game.size() - 1))->GetComponent<PanelSelfStudy>();
-  std::map<int, SelfStudyPiece*> lowest;
+  std::map<int, LittleGameButtle*> lowest;
   for (size_t i = 0; i < content->childCount(); ++i) {
     engine::GameObject* go = content->child(i);
     if (!go->activeSelf()) continue;
-    auto* p = go->GetComponent<SelfStudyPiece>();
+    auto* p = go->GetComponent<LittleGameButtle>();
     if (!lowest.count(p->lineIndex) ||
         go->transform().localPosition().y < lowest[p->lineIndex]->gameObject()->transform().localPosition().y)
       lowest[p->lineIndex] = p;

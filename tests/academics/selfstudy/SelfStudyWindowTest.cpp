@@ -50,7 +50,7 @@ TEST(SelfStudyWindowTest, TheGameInPlayShowsItsPictures) {
                        *ToolsUtil::GetCourseDataById(111));
   auto opened = app.Service<engine::PanelManager>().Open<PanelSelfStudy>(PanelSelfStudyData{}, engine::PanelManager::kCommon);
   ASSERT_TRUE(opened) << opened.error();
-  app.Service<engine::EventSystem>().TextInput(" ");  // continue: the run starts 3.5 s later
+  app.Service<engine::EventSystem>().KeyPress(engine::Key::Space);  // continue: the run starts 3.5 s later
 
   engine::Rect wheel{};
   size_t falling = 0;

@@ -31,23 +31,19 @@ TEST(InputWidgetsTest, InputFieldTypesChineseUpToItsLimitAndEndsEditOnce) {
   EXPECT_EQ(ends, (std::vector<std::string>{"张三李"}));
 }
 
-TEST(InputWidgetsTest, ShortcutsHearWhatNoFocusedFieldTakesWhileTheirOwnerIsActive) {
+TEST(InputWidgetsTest, TypedShortcutsGoToTheActiveScreenUnlessAFieldIsFocused) {
   testing::Harness h(testing::UiFixtureOptions());
   testing::UiDriver ui(h);
   auto& events = h.app().Service<EventSystem>();
   GameObject* screen = h.app().scene().Create("Screen", h.app().Service<UiRoot>().common());
   std::vector<std::string> heard;
-  events.AddShortcutListener(screen->AddComponent<Component>(),
-                             {[&](Key k) { heard.push_back(k == Key::Escape ? "esc" : "key"); },
-                              [&](const std::string& t) { heard.push_back(t); }});
+  events.AddTextListener(screen->AddComponent<Component>(), [&](const std::string& t) { heard.push_back(t); });
   GameObject* field = h.app().scene().Create("Field", h.app().Service<UiRoot>().common());
   field->AddComponent<Image>();
   field->AddComponent<InputField>();
 
   events.TextInput("q");
-  events.KeyPress(Key::Escape);
-  ASSERT_TRUE(ui.TypeText("UIRoot/Common/Field", "ab"));  // a focused field keeps its keys
-  events.KeyPress(Key::Escape);
+  ASSERT_TRUE(ui.TypeText("UIRoot/Common/Field", "ab"));  // a focused field keeps what is typed
   EXPECT_EQ(ui.Text("UIRoot/Common/Field"), "ab");
   events.SetSelected(nullptr);
   screen->SetActive(false);
@@ -57,7 +53,7 @@ TEST(InputWidgetsTest, ShortcutsHearWhatNoFocusedFieldTakesWhileTheirOwnerIsActi
   h.app().scene().Destroy(screen);
   h.Step();
   events.TextInput("r");
-  EXPECT_EQ(heard, (std::vector<std::string>{"q", "esc", "e"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"q", "e"}));
 }
 
 TEST(InputWidgetsTest, ScrollRectDragsWithinTheContentEdges) {
