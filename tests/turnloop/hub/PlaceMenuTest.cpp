@@ -6,6 +6,8 @@
 #include "campus/daily/DayTaskRecords.h"
 #include "core/ui/PanelToast.h"
 #include "tests/turnloop/hub/HubFixture.h"
+#include "campus/phone/PanelChat.h"
+#include "turnloop/date/PanelTalkChat.h"
 
 namespace Veltric::testing {
 namespace {
@@ -182,10 +184,26 @@ TEST_F(PlaceMenu, TheCityMapOnceATermTurnThenItsEvent) {
 
 TEST_F(PlaceMenu, TheCityMapWithAnAgreedDateGoesThroughTheDateTalk) {
   ToolsUtil::SaveData(K::save_keyChatYueHuiSucess, true);
+  ToolsUtil::SaveData(K::save_keyYueHuiNpcId, 101);
+  Open();
+  std::string log = TapLogged("出门");
+  EXPECT_TRUE(ToolsUtil::LoadData<bool>(K::save_keyYueHuiEnterMap));
+  EXPECT_TRUE(panels().IsOpen<PanelTalkChat>());
+  EXPECT_EQ(log.find("PanelBigMap is not built yet"), std::string::npos) << "the map waits for the talk";
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(ui.Tap("UIRoot/Common/PanelTalkChat/GoContent/Box/BtnContinue"));
+  log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("PanelBigMap is not built yet"), std::string::npos) << log;
+  EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyHaveMap), 1);
+}
+
+TEST_F(PlaceMenu, AnAgreedDateWithoutItsCharacterCountsAsNotAgreed) {
+  ToolsUtil::SaveData(K::save_keyChatYueHuiSucess, true);
   Open();
   const std::string log = TapLogged("出门");
-  EXPECT_LT(log.find("PanelTalkChat is not built yet"), log.find("PanelBigMap is not built yet")) << log;
-  EXPECT_TRUE(ToolsUtil::LoadData<bool>(K::save_keyYueHuiEnterMap));
+  EXPECT_NE(log.find("treated as not agreed"), std::string::npos) << log;
+  EXPECT_NE(log.find("PanelBigMap is not built yet"), std::string::npos) << log;
+  EXPECT_FALSE(panels().IsOpen<PanelTalkChat>());
 }
 
 TEST_F(PlaceMenu, OutsideIsAnOrdinaryPlaceInHolidays) {
@@ -200,7 +218,8 @@ TEST_F(PlaceMenu, OutsideIsAnOrdinaryPlaceInHolidays) {
 TEST_F(PlaceMenu, ThePhoneOpensTheChatsForFree) {
   EditRole([](RoleInfo& r) { r.LingPai = 0; });
   Open();
-  EXPECT_NE(TapLogged("手机").find("PanelChat is not built yet"), std::string::npos);
+  TapLogged("手机");
+  EXPECT_TRUE(panels().IsOpen<PanelChat>());
   EXPECT_EQ(Points(), 0);
 }
 
