@@ -1,6 +1,7 @@
 #include "turnloop/story/PendingScreens.h"
 
 #include "academics/lessons/PanelClassEnd.h"
+#include "campus/food/PanelFoodEnd.h"
 
 #include "core/rules/ToolsUtil.h"
 #include "core/state/EventsStory.h"
@@ -50,9 +51,7 @@ void PendingScreens::ClassEnd() {
   engine::App::Current().bus().Send(EventCheckClassStatue{});
 }
 
-void PendingScreens::FoodEnd(int dishId) {
-  NotBuilt(PanelConf::PanelFoodEnd, "the meal result of dish " + std::to_string(dishId) + " is skipped");
-}
+void PendingScreens::FoodEnd(int dishId) { PanelFoodEnd::OpenForDish(dishId); }
 
 void PendingScreens::GameEnd(int eventId) {
   NotBuilt(PanelConf::PanelGameEnd, "ending " + std::to_string(eventId) + " is skipped, the story goes on");

@@ -5,6 +5,9 @@
 
 #include "campus/daily/DayTaskRecords.h"
 #include "core/ui/PanelToast.h"
+#include "campus/food/PanelFood.h"
+#include "campus/map/PanelBigMap.h"
+#include "campus/shops/PanelOnLine.h"
 #include "tests/turnloop/hub/HubFixture.h"
 #include "campus/phone/PanelChat.h"
 #include "turnloop/date/PanelTalkChat.h"
@@ -165,7 +168,10 @@ TEST_F(PlaceMenu, DevelopmentModePaysNothingButTheOnlineShopCharges) {
   TapLogged("发传单");
   EXPECT_EQ(Points(), 1);
   TapLogged("购物");
-  EXPECT_NE(TapLogged("网购").find("PanelOnLine is not built yet"), std::string::npos);
+  TapLogged("网购");
+  EXPECT_TRUE(panels().IsOpen<PanelOnLine>()) << "the online shop opened";
+  panels().Close<PanelOnLine>();
+  h.Step();
   EXPECT_EQ(Points(), 0);
   TapLogged("返回");
   TapLogged("购物");
@@ -175,7 +181,10 @@ TEST_F(PlaceMenu, DevelopmentModePaysNothingButTheOnlineShopCharges) {
 
 TEST_F(PlaceMenu, TheCityMapOnceATermTurnThenItsEvent) {
   Open();
-  EXPECT_NE(TapLogged("出门").find("PanelBigMap is not built yet"), std::string::npos);
+  TapLogged("出门");
+  EXPECT_TRUE(panels().IsOpen<PanelBigMap>()) << "the city map opened";
+  panels().Close<PanelBigMap>();
+  h.Step();
   EXPECT_EQ(Points(), 4);
   EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyHaveMap), 1);
   EXPECT_NE(TapLogged("出门").find("story event 14019"), std::string::npos);
@@ -186,14 +195,12 @@ TEST_F(PlaceMenu, TheCityMapWithAnAgreedDateGoesThroughTheDateTalk) {
   ToolsUtil::SaveData(K::save_keyChatYueHuiSucess, true);
   ToolsUtil::SaveData(K::save_keyYueHuiNpcId, 101);
   Open();
-  std::string log = TapLogged("出门");
+  TapLogged("出门");
   EXPECT_TRUE(ToolsUtil::LoadData<bool>(K::save_keyYueHuiEnterMap));
   EXPECT_TRUE(panels().IsOpen<PanelTalkChat>());
-  EXPECT_EQ(log.find("PanelBigMap is not built yet"), std::string::npos) << "the map waits for the talk";
-  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(panels().IsOpen<PanelBigMap>()) << "the map waits for the talk";
   ASSERT_TRUE(ui.Tap("UIRoot/Common/PanelTalkChat/GoContent/Box/BtnContinue"));
-  log = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("PanelBigMap is not built yet"), std::string::npos) << log;
+  EXPECT_TRUE(panels().IsOpen<PanelBigMap>());
   EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyHaveMap), 1);
 }
 
@@ -202,7 +209,7 @@ TEST_F(PlaceMenu, AnAgreedDateWithoutItsCharacterCountsAsNotAgreed) {
   Open();
   const std::string log = TapLogged("出门");
   EXPECT_NE(log.find("treated as not agreed"), std::string::npos) << log;
-  EXPECT_NE(log.find("PanelBigMap is not built yet"), std::string::npos) << log;
+  EXPECT_TRUE(panels().IsOpen<PanelBigMap>());
   EXPECT_FALSE(panels().IsOpen<PanelTalkChat>());
 }
 
@@ -226,7 +233,10 @@ TEST_F(PlaceMenu, ThePhoneOpensTheChatsForFree) {
 TEST_F(PlaceMenu, FoodChargesWhenItsScreenOpensAndOncePerTurn) {
   Open();
   TapLogged("购物");
-  EXPECT_NE(TapLogged("点外卖").find("PanelFood is not built yet"), std::string::npos);
+  TapLogged("点外卖");
+  EXPECT_TRUE(panels().IsOpen<PanelFood>()) << "the food screen opened";
+  panels().Close<PanelFood>();
+  h.Step();
   EXPECT_EQ(Points(), 4);
   ToolsUtil::SaveData(K::save_keyTurnHaveFood, 1);
   TapLogged("返回");
