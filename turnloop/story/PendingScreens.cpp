@@ -1,6 +1,7 @@
 #include "turnloop/story/PendingScreens.h"
 
 #include "academics/lessons/PanelClassEnd.h"
+#include "turnloop/ending/PanelGameEnd.h"
 
 #include "core/state/EventsStory.h"
 #include "core/state/GameManager.h"
@@ -51,10 +52,7 @@ void PendingScreens::FoodEnd(int dishId) {
   NotBuilt(PanelConf::PanelFoodEnd, "the meal result of dish " + std::to_string(dishId) + " is skipped");
 }
 
-void PendingScreens::GameEnd(int eventId) {
-  NotBuilt(PanelConf::PanelGameEnd, "ending " + std::to_string(eventId) + " is skipped, the story goes on");
-  ContinueQueue();
-}
+void PendingScreens::GameEnd(int eventId) { PanelGameEnd::Open(PanelGameEndData{.isNormalEnd = false, .eventId = eventId}); }
 
 void PendingScreens::Screen(const std::string& layoutPath) {
   const ScreenDirectory& screens = ScreenDirectory::Get();
