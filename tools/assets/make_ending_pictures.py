@@ -125,9 +125,10 @@ def lock():
     w, h = 300, 200
 
     def pixel(x, y):
-        u, v = x - w / 2, y - h / 2
-        body = -34 < u < 34 and -6 < v < 46
-        ring = 20 < math.hypot(u, v + 6) < 30 and v < -6
+        # Below the card's name, so the name of a locked ending still reads.
+        u, v = x - w / 2, y - h / 2 - 44
+        body = -28 < u < 28 and -6 < v < 36
+        ring = 16 < math.hypot(u, v + 6) < 25 and v < -6
         hole = math.hypot(u, v - 16) < 7
         if (body and not hole) or ring:
             return (250, 230, 160, 255)

@@ -45,6 +45,17 @@ double InkShare(const engine::ImageData& frame, const Rect& r) {
   return total ? static_cast<double>(ink) / total : 0;
 }
 
+// Share of a rect's pixels in the report's red (university name, verdict, points).
+double RedShare(const engine::ImageData& frame, const Rect& r) {
+  int red = 0, total = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x, ++total) {
+      const Rgb c = engine::testing::PixelAt(frame, x, y);
+      if (c.r > 130 && c.g < 90 && c.b < 90) ++red;
+    }
+  return total ? static_cast<double>(red) / total : 0;
+}
+
 // Opens a screen in the game's window, takes a picture after two seconds and keeps a copy
 // under build/screens for a person to look at.
 class EndingWindow : public ::testing::Test {
@@ -121,8 +132,9 @@ TEST_F(EndingWindow, TheGraduationReportShowsTheGraduateOnItsCertificate) {
   const double ink = InkShare(*frame, r[paper + "/TxtBYDetail"]);
   EXPECT_GT(ink, 0.01) << ink;
   EXPECT_LT(ink, 0.5) << ink;
-  EXPECT_GT(InkShare(*frame, r[paper + "/TxtUniversity"]), 0.01);
-  EXPECT_GT(InkShare(*frame, r[paper + "/TxtScore"]), 0.01);
+  EXPECT_GT(RedShare(*frame, r[paper + "/TxtUniversity"]), 0.01);
+  EXPECT_GT(RedShare(*frame, r[paper + "/TxtScore"]), 0.01);
+  EXPECT_GT(RedShare(*frame, r[paper + "/TxtBYDetail"]), 0.002) << "the points in red";
   // The head picture is drawn, not the paper behind it; the end button is red.
   EXPECT_FALSE(Near(At(*frame, r[paper + "/HeadFrame/SprHead"], 0.5f, 0.5f), {0xFB, 0xF3, 0xDF}, 24));
   EXPECT_TRUE(Near(At(*frame, r[paper + "/BtnEnd"], 0.1f, 0.5f), {0xC8, 0x32, 0x2B}, 24));
@@ -132,8 +144,11 @@ TEST_F(EndingWindow, TheGraduationReportShowsTheGraduateOnItsCertificate) {
 TEST_F(EndingWindow, TheGalleryShowsCardsMarksLocksAndTheBar) {
   const std::string g = "UIRoot/Common/PanelTuJian";
   std::map<std::string, Rect> r;
+  const std::string cards = g + "/GoScroll/Viewport/TransContent/";
   const auto frame = Shoot(PanelConf::PanelTuJian, "ending_gallery",
-                           {g, g + "/Progress/SprFill", g + "/Detail/TxtEndDetail", g + "/BtnClose"}, r);
+                           {g, g + "/Progress/SprFill", g + "/Detail/TxtEndDetail", g + "/BtnClose", cards + "Item80004/GoRedPoint",
+                            cards + "Item80004/SprItemShiYe", cards + "Item80004", cards + "Item80002"},
+                           r);
   ASSERT_TRUE(frame);
   const Rect screen = r[g];
   EXPECT_FALSE(Near(At(*frame, screen, 0.5f, 0.1f), At(*frame, screen, 0.5f, 0.9f), 8)) << "the dusk backdrop";
@@ -141,6 +156,11 @@ TEST_F(EndingWindow, TheGalleryShowsCardsMarksLocksAndTheBar) {
   EXPECT_FALSE(Near(At(*frame, bar, 0.05f, 0.5f), At(*frame, bar, 0.95f, 0.5f), 20)) << "filled to 3 of 24";
   EXPECT_GT(InkShare(*frame, r[g + "/Detail/TxtEndDetail"]), 0.01) << "the first ending's intro";
   EXPECT_TRUE(Near(At(*frame, r[g + "/BtnClose"], 0.1f, 0.5f), {0xC8, 0x32, 0x2B}, 24));
+  // An unlocked, unclaimed career ending: light face, blue mark, red dot; a locked one is veiled.
+  EXPECT_TRUE(Near(At(*frame, r[cards + "Item80004/GoRedPoint"], 0.5f, 0.5f), {0xE5, 0x39, 0x35}, 24));
+  EXPECT_TRUE(Near(At(*frame, r[cards + "Item80004/SprItemShiYe"], 0.1f, 0.5f), {0x3C, 0x6E, 0x9A}, 24));
+  EXPECT_TRUE(Near(At(*frame, r[cards + "Item80004"], 0.1f, 0.3f), {0xFF, 0xF8, 0xEC}, 24));
+  EXPECT_FALSE(Near(At(*frame, r[cards + "Item80002"], 0.1f, 0.3f), {0xFF, 0xF8, 0xEC}, 40));
 }
 
 }  // namespace
