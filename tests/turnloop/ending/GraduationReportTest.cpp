@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct BandCase {
   int score;
   int band;
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) { *os << "score " << c.score; }
 
 class Bands : public ::testing::TestWithParam<BandCase> {};
 
@@ -36,6 +39,8 @@ struct TimeCase {
   int turn;
   const char* text;
 };
+
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << "turn " << c.turn; }
 
 class TimeDetail : public ::testing::TestWithParam<TimeCase> {};
 
@@ -158,6 +163,8 @@ struct ThesisCase {
   bool graded;
   int points;
 };
+
+void PrintTo(const ThesisCase& c, std::ostream* os) { *os << c.name; }
 
 class ThesisPoints : public GraduationSummary, public ::testing::WithParamInterface<ThesisCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct LevelCase {
   int level;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
 class EndingLevel : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(EndingLevel, CountsEachResultByItsScore) {
@@ -46,6 +49,8 @@ struct PickCase {
   std::vector<Draw> draws;  // exactly the draws the pick makes
   std::optional<int> chosen;
 };
+
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 
 class EndingPick : public EndingTest, public ::testing::WithParamInterface<PickCase> {};
 

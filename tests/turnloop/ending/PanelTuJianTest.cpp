@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct CardCase {
   int id;
   bool career, lock, redDot;
 };
+
+void PrintTo(const CardCase& c, std::ostream* os) { *os << c.name; }
 
 class GalleryCards : public GalleryTest, public ::testing::WithParamInterface<CardCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct ToolCase {
   const char* toast;          // "" for none
   bool stillOpen;
 };
+
+void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name; }
 
 class Tools : public ::testing::TestWithParam<ToolCase> {
  protected:
