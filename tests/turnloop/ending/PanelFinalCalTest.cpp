@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "academics/thesis/LunWenData.h"
 #include "core/ui/ScreenDirectory.h"
 #include "tests/turnloop/ending/EndingFixture.h"
 
@@ -68,6 +69,26 @@ TEST_F(ReportTest, TheEndButtonCreditsTheTotalOncePerRole) {
   EXPECT_EQ(Text("ShuChong/TxtShuChong"), std::to_string(kTotal)) << "shown again";
   ASSERT_TRUE(ui.Tap(std::string(kReport) + "/BtnEnd"));
   EXPECT_EQ(SharedPoints(), 5 + kTotal) << "credited nothing the second time";
+}
+
+TEST_F(ReportTest, TheThesisIsReadFromItsSavedKeys) {
+  LunWenData thesis;
+  thesis.PData1.title = "城市记忆";
+  thesis.PData2.title = "青年文化";
+  thesis.PLiZi.title = "老街";
+  thesis.type = 2;
+  thesis.totalScore = 2600;
+  ToolsUtil::SaveData(K::save_keyLunWenTitleData, thesis);
+  ToolsUtil::SaveData(K::save_keyLunChongYingPro, 50);
+  ToolsUtil::SaveData(K::save_keyLunWanShanPro, 20);
+  ToolsUtil::SaveData(K::save_keyLunXinFuPro, 10);  // 80 / 40 = 2
+  ToolsUtil::SaveData(K::save_keyLunWenYouXiu, 1);
+  ASSERT_TRUE(ScreenDirectory::Get().OpenSystemScreen(16).ok());
+  const std::string detail = Text("TxtBYDetail");
+  EXPECT_NE(detail.find("\n你的论文题目是《城市记忆--以老街为例,论青年文化》\n导师们给予了认可。    <color=#ff0000>+52书虫</color>"),
+            std::string::npos)
+      << detail;
+  EXPECT_EQ(Text("ShuChong/TxtShuChong"), std::to_string(kTotal + 52));
 }
 
 TEST_F(ReportTest, ASecondGraduationDatesTheTimelineFromItsOwnRecords) {
