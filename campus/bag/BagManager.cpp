@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "campus/bag/BagContainer.h"
+#include "campus/bag/BagItemHolder.h"
+#include "campus/bag/BagItemUI.h"
 #include "core/tables/CellNumbers.h"
 #include "core/state/EventsCampus.h"
 #include "core/state/GameManager.h"
 #include "core/rules/ToolsUtil.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Veltric {
 
@@ -95,6 +100,12 @@ void BagManager::AddItemByID(int itemId, int count, int index) {
   if (dropped) ToolsUtil::ShowLowTip(kBagFullTip, 1);
 }
 
+bool BagManager::HasRoomOrTell() const {
+  if (GetLeafBagCount() >= 1) return true;
+  ToolsUtil::ShowLowTip(kBagFullTip, 1);
+  return false;
+}
+
 void BagManager::AddBagItem(const ItemData_SO& item, int index) {
   RoleInfo role = ToolsUtil::LoadRole();
   const int slot = index == -1 ? FreeSlot(role) : index;
@@ -164,5 +175,39 @@ void BagManager::UseItem(int index) {
   }
   bus_.Send(FreshBagList{});
 }
+
+void BagManager::UpdateSelectItem(BagItemUI* itemUI, BagItemHolder* holder) {
+  if (!itemUI || !holder) return;
+  engine::GameObject* slot = itemUI->gameObject()->parent();
+  if (!currentSelect) {
+    engine::GameObject* frame = ToolsUtil::LoadGameObject("GoBagSelect");
+    if (frame) currentSelect = slot->scene().Instantiate(*frame, slot);
+  }
+  if (engine::GameObject* frame = currentSelect.get()) {
+    frame->SetParent(slot, false);
+    frame->transform().SetLocalPosition({0, 0, 0});
+    frame->transform().localScale = {1, 1, 1};
+    frame->SetActive(true);
+    frame->SetAsFirstSibling();
+  }
+  const auto& item = itemUI->GetItem();
+  bus_.Send(EventShowBagTip{.isShow = true, .Index = itemUI->Index, .itemId = item ? item->itemId : 0, .itemHolder = holder});
+}
+
+namespace {
+
+bool InAnyHolder(engine::Vec3 point, const BagContainer* container) {
+  if (!container) return false;
+  for (const BagItemHolder* holder : container->itemHolders())
+    if (holder->gameObject()->activeInHierarchy() &&
+        engine::EventSystem::RectangleContainsScreenPoint(*holder->gameObject(), {point.x, point.y}))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+bool BagManager::CheckInBagUI(engine::Vec3 point, const BagContainer* container) const { return InAnyHolder(point, container); }
+bool BagManager::CheckInEquipUI(engine::Vec3 point, const BagContainer* container) const { return InAnyHolder(point, container); }
 
 }  // namespace Veltric

@@ -4,6 +4,7 @@
 #include "academics/finalexam/FinalTestScore.h"
 #include "academics/thesis/LunWenData.h"
 #include "campus/summer/LiHuiData.h"
+#include "campus/summer/LiHuiMeeting.h"
 #include "campus/summer/SummerRecords.h"
 #include "core/state/ConstVaible.h"
 #include "core/state/FileSaveConstKey.h"
@@ -47,26 +48,11 @@ bool HasCourseId(const RoleInfo& role, int v) {
 }
 
 int MeetingPerformance(const RoleInfo& role) {
-  const LiHuiData d = SavedRecord<LiHuiData>(K::save_keySummerLiHuiData);
-  // Turns 70 to 72 count one kind of sale twice.
-  const std::int64_t plain = std::int64_t{d.CunKuan} + d.XinYongKa + d.ETC + d.ShouKuanMa;
-  switch (role.CurrentTurn) {
-    case 69: return ClampToInt(plain);
-    case 70: return ClampToInt(plain + d.XinYongKa);
-    case 71: return ClampToInt(plain + d.CunKuan);
-    case 72: return ClampToInt(plain + d.ETC);
-    default: return 0;
-  }
+  return LiHuiMeeting::PointsOfTurn(role.CurrentTurn, SavedRecord<LiHuiData>(K::save_keySummerLiHuiData));
 }
 
 int TotalPerformance() {
-  const auto map = ToolsUtil::LoadDataOr<std::map<int, int>>(K::save_keySummerTotalYeJI, {});
-  std::int64_t sum = 0;
-  for (int meeting = 1; meeting <= 4; ++meeting) {
-    auto it = map.find(meeting);
-    if (it != map.end()) sum += it->second;
-  }
-  return ClampToInt(sum);
+  return LiHuiMeeting::Total(ToolsUtil::LoadDataOr<std::map<int, int>>(K::save_keySummerTotalYeJI, {}));
 }
 
 // Grades the chosen thesis and stores the grade; fails when no thesis is chosen.

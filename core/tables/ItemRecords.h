@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace Veltric {
 
 // Records of items, take-away food and bank rates.
@@ -25,6 +27,9 @@ struct BagConfigData {
   int storeType = 0;
 
   void ReadData(std::string_view str);
+  // The bookstore and the supermarket keep their stock as whole records.
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(BagConfigData, ID, name, intro, image, type, prop, effect,
+                                              turnedOrImmediate, values, giftType, friendshipGain, storeType)
 };
 
 // A take-away restaurant.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "academics/lessons/LessonRules.h"
+#include "academics/thesis/MaterialRules.h"
 #include "core/rules/RuleCellValidator.h"
 #include "core/state/GameManager.h"
 #include "core/tables/StaticDataManager.h"
@@ -56,6 +57,7 @@ engine::Status TableLoader::InItFile(const TextSource& source) {
   GameConfigLists lists;
   if (engine::Status status = ParseAll(store, lists); !status) return status;
   if (engine::Status lessons = LessonRules::CheckSettings(lists.settingListData); !lessons) return lessons;
+  if (engine::Status thesis = MaterialRules::CheckTables(lists.paperDescData, lists.paperTitleData); !thesis) return thesis;
 
   // Every table is read, parsed and checked; only now do the stores change.
   StaticDataManager::Instance().dictData = std::move(store.dictData);

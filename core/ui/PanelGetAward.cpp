@@ -3,7 +3,9 @@
 #include "campus/bag/BagManager.h"
 #include "core/state/ConstValue.h"
 #include "core/rules/ToolsUtil.h"
+#include "engine/app/App.h"
 #include "engine/base/Log.h"
+#include "engine/ui/PanelManager.h"
 #include "engine/ui/Text.h"
 
 namespace Veltric {
@@ -33,6 +35,13 @@ void PanelGetAward::OnInit() {
       if (auto* text = label->GetComponent<engine::Text>()) text->SetText(item->name);
     row->SetActive(true);
   }
+}
+
+void PanelGetAward::Show(std::vector<int> itemList) {
+  auto& panels = engine::App::Current().Service<engine::PanelManager>();
+  panels.Close<PanelGetAward>();
+  if (auto opened = panels.Open<PanelGetAward>(PanelGetAwardData{std::move(itemList)}, engine::PanelManager::kCommon); !opened)
+    engine::Log::Error("award list: ", opened.status().message());
 }
 
 void PanelGetAward::ClearUIComponents() {

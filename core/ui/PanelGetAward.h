@@ -14,6 +14,9 @@ class PanelGetAward : public engine::Panel {
  public:
   static constexpr std::string_view kLayout = PanelConf::PanelGetAward;
 
+  // Opens the list over the current screen (an open list shows the new items).
+  static void Show(std::vector<int> itemList);
+
  protected:
   void OnInit() override;
   void OnBeforeDestroy() override { ClearUIComponents(); }

@@ -5,7 +5,11 @@
 
 #include "engine/app/App.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -62,6 +66,33 @@ void ReadSelectable(Selectable& s, const json& p, LayoutContext& ctx) {
   Ref<Selectable> self(&s);
   Link<Graphic>(p, "targetGraphic", ctx, [self](Graphic* g, GameObject*) {
     if (self) self->targetGraphic = g;
+  });
+}
+
+// Trigger colliders and kinematic bodies, for the templates of moving pieces and their walls.
+void RegisterPhysics() {
+  auto readCollider = [](Collider2D& c, const json& p) {
+    c.offset = Layout::ReadVec2(p, "offset", c.offset);
+    c.isTrigger = Layout::Read<bool>(p, "isTrigger", c.isTrigger);
+  };
+  ComponentRegistry::Register("BoxCollider2D", [readCollider](GameObject& o, const json& p, LayoutContext&) {
+    auto* c = o.AddComponent<BoxCollider2D>();
+    readCollider(*c, p);
+    if (p.contains("size")) {
+      c->useRectSize = false;
+      c->size = Layout::ReadVec2(p, "size", c->size);
+    }
+  });
+  ComponentRegistry::Register("CircleCollider2D", [readCollider](GameObject& o, const json& p, LayoutContext&) {
+    auto* c = o.AddComponent<CircleCollider2D>();
+    readCollider(*c, p);
+    c->radius = Layout::Read<float>(p, "radius", c->radius);
+  });
+  ComponentRegistry::Register("SkeletonGraphic", [](GameObject& o, const json& p, LayoutContext&) {
+    ReadGraphic(*o.AddComponent<SkeletonGraphic>(), p);
+  });
+  ComponentRegistry::Register("Rigidbody2D", [](GameObject& o, const json& p, LayoutContext&) {
+    o.AddComponent<Rigidbody2D>()->simulated = Layout::Read<bool>(p, "simulated", true);
   });
 }
 
@@ -202,6 +233,7 @@ void RegisterAll() {
     });
   });
   ComponentRegistry::Register("EventTrigger", [](GameObject& o, const json&, LayoutContext&) { o.AddComponent<EventTrigger>(); });
+  RegisterPhysics();
 }
 
 }  // namespace

@@ -211,8 +211,29 @@ void EventSystem::TextInput(const std::string& utf8) {
 }
 
 void EventSystem::KeyPress(Key key) {
-  if (GameObject* s = selected_.get())
-    for (auto* h : s->GetComponents<ITextInputHandler>()) h->OnKey(key);
+  if (GameObject* s = selected_.get(); s && s->activeInHierarchy()) {
+    auto fields = s->GetComponents<ITextInputHandler>();
+    if (!fields.empty()) {
+      for (auto* h : fields) h->OnKey(key);
+      return;
+    }
+  }
+  std::erase_if(keyListeners_, [](const KeyListener& l) { return !l.owner; });
+  for (auto it = keyListeners_.rbegin(); it != keyListeners_.rend(); ++it) {
+    if (!it->owner->isActiveAndEnabled()) continue;
+    auto fn = it->fn;  // the listener may remove itself
+    fn(key);
+    return;
+  }
+}
+
+int EventSystem::AddKeyListener(Component* owner, std::function<void(Key)> fn) {
+  keyListeners_.push_back({++nextKeyListener_, Ref<Component>(owner), std::move(fn)});
+  return nextKeyListener_;
+}
+
+void EventSystem::RemoveKeyListener(int id) {
+  std::erase_if(keyListeners_, [id](const KeyListener& l) { return l.id == id; });
 }
 
 bool EventSystem::RectangleContainsScreenPoint(const GameObject& rect, Vec2 screen) {

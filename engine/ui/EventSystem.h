@@ -8,6 +8,7 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ namespace engine {
 class GameObject;
 class Graphic;
 
-// Keys the UI reacts to (input fields).
-enum class Key { Backspace, Delete, Enter, Escape, Tab, Left, Right, Home, End };
+// Keys the UI reacts to (input fields, and screens' shortcuts).
+enum class Key { Backspace, Delete, Enter, Escape, Tab, Left, Right, Home, End, Up, Down, Space };
 
 // One pointer event as handlers see it.
 struct PointerEventData {
@@ -67,7 +68,12 @@ class EventSystem : public AppService {
   void PointerMove(int pointerId, Vec2 screen);
   void Wheel(Vec2 screen, Vec2 delta);  // delta in wheel steps, y positive away from the user
   void TextInput(const std::string& utf8);
+  // A key goes to the selected input field; otherwise to the newest shortcut listener whose
+  // owner is active (the screen on top).
   void KeyPress(Key key);
+  // Shortcut keys of a screen; the listener goes with its owner. The id removes it.
+  int AddKeyListener(Component* owner, std::function<void(Key)> fn);
+  void RemoveKeyListener(int id);
 
   // Topmost raycast target under a screen point, or null.
   GameObject* RaycastTop(Vec2 screen) const;
@@ -101,6 +107,13 @@ class EventSystem : public AppService {
   App& app_;
   std::map<int, PointerState> pointers_;
   Ref<GameObject> selected_;
+  struct KeyListener {
+    int id;
+    Ref<Component> owner;
+    std::function<void(Key)> fn;
+  };
+  std::vector<KeyListener> keyListeners_;
+  int nextKeyListener_ = 0;
 
   void UpdateHover(PointerState& p, GameObject* hit);
   // p.data with its object fields read from the weak handles, for handing to handlers.

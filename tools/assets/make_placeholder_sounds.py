@@ -35,3 +35,18 @@ write(os.path.join(ROOT, "effct", "sfx_25.wav"), [a * 0.7 + b * 0.3 for a, b in 
 # Title music and the dorm music: a few bars that loop cleanly.
 write(os.path.join(ROOT, "music", "m_2.wav"), melody([523, 659, 784, 659, 587, 698, 880, 698], 0.375))
 write(os.path.join(ROOT, "music", "bgm_dorm.wav"), melody([392, 494, 587, 494, 440, 523, 659, 0], 0.375))
+# The other scenes' music, one short loop each: lessons, nights, home, exams, study, the hot-pot
+# restaurant, the trip, the bank and the shops.
+SCENES = {
+    "bgm_class": [523, 587, 659, 587, 523, 494, 440, 494],
+    "bgm_night": [330, 392, 440, 392, 330, 294, 262, 0],
+    "bgm_home": [392, 440, 523, 440, 392, 349, 330, 349],
+    "bgm_exam": [440, 440, 523, 440, 415, 415, 494, 0],
+    "bgm_study": [349, 440, 523, 440, 392, 494, 587, 494],
+    "bgm_hotpot": [587, 698, 784, 698, 880, 784, 698, 587],
+    "bgm_trip": [392, 523, 659, 784, 659, 523, 587, 0],
+    "bgm_bank": [262, 330, 392, 523, 392, 330, 294, 0],
+    "bgm_shop": [659, 784, 880, 784, 659, 587, 523, 587],
+}
+for name, notes in SCENES.items():
+    write(os.path.join(ROOT, "music", name + ".wav"), melody(notes, 0.375))

@@ -2,7 +2,7 @@
 """Writes the story pictures under assets/ (run once; the files are committed): the speakers'
 portraits (Atlas/PersonBody/c_<pic>.png) with their faces (Atlas/PersonFace/c_<pic>_<face>.png,
 face 0 calm, 1 smiling), two backgrounds (MainBg/) and the frames of the celebration animation
-(Animation/Spines/celebrate/). Plain shapes drawn pixel by pixel; no outside art."""
+(Animation/Spines/celebrate/) and the rain (Animation/Spines/rain/). Plain shapes drawn pixel by pixel; no outside art."""
 import math
 import os
 import struct
@@ -161,6 +161,17 @@ def background_dorm(x, y):
     return (235, 225, 205, 255)
 
 
+def rain(frame):
+    """Slanted streaks over a faint blue veil; three frames that loop as the streaks fall."""
+    def pixel(x, y):
+        u = (x + y // 3 + 7 * frame) % 37
+        v = (y - 30 * frame) % 90
+        if u < 2 and v < 28:
+            return (200, 220, 240, 170)
+        return (90, 110, 140, 40)
+    return pixel
+
+
 def burst(frame):
     def pixel(x, y):
         cx, cy = 150, 150
@@ -189,6 +200,10 @@ def main():
     write_png(os.path.join(ROOT, "MainBg", "bg_dorm.png"), 960, 540, background_dorm)
     for frame in range(4):
         write_png(os.path.join(ROOT, "Animation", "Spines", "celebrate", f"play_{frame}.png"), 300, 300, burst(frame))
+    for frame in range(3):
+        write_png(os.path.join(ROOT, "Animation", "Spines", "rain", f"loop_{frame}.png"), 480, 270, rain(frame))
+    with open(os.path.join(ROOT, "Animation", "Spines", "rain", "skeleton.json"), "w") as f:
+        f.write('{"animations": [{"name": "loop", "duration": 0.45, "frames": ["loop_0", "loop_1", "loop_2"]}]}\n')
 
 
 if __name__ == "__main__":

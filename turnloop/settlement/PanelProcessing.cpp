@@ -10,6 +10,7 @@
 
 #include "campus/bag/BagManager.h"
 #include "campus/daily/DayTaskManager.h"
+#include "campus/summer/RestaurantBusiness.h"
 #include "campus/summer/SummerRecords.h"
 #include "core/rules/Saturating.h"
 #include "core/rules/ToolsUtil.h"
@@ -238,31 +239,12 @@ void PanelProcessing::RestaurantRound() {
   if (!ToolsUtil::LoadDataOr<bool>(K::save_keySumerrDaGongStatue, false) || turn < 21 || turn > 23) return;
   ToolsUtil::SaveData(K::save_keyTurnHaveHongBao, 1);
   ToolsUtil::SaveData(K::save_keyTurnHaveZhaoCaiMao, 1);
-  HuoGuoDianData shop = ToolsUtil::LoadDataOr<HuoGuoDianData>(K::save_keySumerrHuoGuoDian, {});
-
-  // The product of three ints is exact in a double up to 2^53; the half keeps it exact.
-  const double sales = static_cast<double>(shop.RenQi) * shop.RenJun * shop.GuiMo;
-  const int income = ClampToInt(std::ceil(sales * 0.5));
-  processStrList.push_back(Format("本回合收入{0}元。", income));
-  const int waiters = ClampToInt(std::int64_t{shop.FuWuYuan} * 100);
-  processStrList.push_back(Format("支付了服务员薪水{0}元。", waiters));
-  const int chef = ClampToInt(std::int64_t{shop.DaChu} * 500);
-  processStrList.push_back(Format("支付了大厨薪水{0}元。", chef));
-  shop.ZiJin = ClampToInt(std::int64_t{shop.ZiJin} + income - waiters - chef);
-
-  // Waiters over size; 0 over 0 has no ratio, so the rating stays as it was.
-  const float ratio = static_cast<float>(shop.FuWuYuan) / static_cast<float>(shop.GuiMo);
-  if (!std::isnan(ratio)) shop.PingJia += std::log2(ratio);
-  if (!(shop.PingJia > 0.0f)) shop.PingJia = 0.0f;
-  shop.PingJia = std::min(shop.PingJia, 5.0f);
-  processStrList.push_back(Format("评价变为{0}", shop.PingJia));
-
-  const int step = static_cast<int>(shop.PingJia - 2.0f);  // PingJia is within 0..5 here
-  shop.RenJun = SaturatingAdd(shop.RenJun, std::int64_t{5} * step);
-  processStrList.push_back(Format("由于评价的变动,人均消费变成{0}元。", shop.RenJun));
-  const std::int64_t staff = std::int64_t{shop.GuiMo} + shop.FuWuYuan + shop.DaChu;
-  shop.ZongFen = SaturatingAdd(shop.ZongFen, staff * 100 + shop.ZiJin);
-  ToolsUtil::SaveData(K::save_keySumerrHuoGuoDian, shop);
+  const RestaurantRoundReport round = RestaurantBusiness::Run();
+  processStrList.push_back(Format("本回合收入{0}元。", round.income));
+  processStrList.push_back(Format("支付了服务员薪水{0}元。", round.waiterPay));
+  processStrList.push_back(Format("支付了大厨薪水{0}元。", round.chefPay));
+  processStrList.push_back(Format("评价变为{0}", round.rating));
+  processStrList.push_back(Format("由于评价的变动,人均消费变成{0}元。", round.renJun));
 }
 
 void PanelProcessing::TaoHuaStatus() {

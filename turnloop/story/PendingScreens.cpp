@@ -1,6 +1,7 @@
 #include "turnloop/story/PendingScreens.h"
 
 #include "academics/lessons/PanelClassEnd.h"
+#include "campus/food/PanelFoodEnd.h"
 #include "turnloop/ending/PanelGameEnd.h"
 
 #include "core/state/EventsStory.h"
@@ -48,9 +49,7 @@ void PendingScreens::ClassEnd() {
   engine::App::Current().bus().Send(EventCheckClassStatue{});
 }
 
-void PendingScreens::FoodEnd(int dishId) {
-  NotBuilt(PanelConf::PanelFoodEnd, "the meal result of dish " + std::to_string(dishId) + " is skipped");
-}
+void PendingScreens::FoodEnd(int dishId) { PanelFoodEnd::OpenForDish(dishId); }
 
 void PendingScreens::GameEnd(int eventId) { PanelGameEnd::Open(PanelGameEndData{.isNormalEnd = false, .eventId = eventId}); }
 

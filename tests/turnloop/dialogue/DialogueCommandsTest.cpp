@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "campus/daily/DayTaskRecords.h"
+#include "campus/summer/PanelDaGongCal.h"
 #include "campus/summer/SummerRecords.h"
 #include "core/state/DayTaskType.h"
 #include "core/ui/CamerShake.h"
@@ -17,6 +18,7 @@
 #include "startup/ads/VideoManager.h"
 #include "startup/net/HttpManager.h"
 #include "startup/settings/GameSettings.h"
+#include "campus/shops/PanelBook.h"
 #include "tests/turnloop/dialogue/TalkFixture.h"
 #include "turnloop/dialogue/FinnalSpeEvent.h"
 
@@ -69,13 +71,10 @@ TEST_F(Commands, SystemTypeRecordsTheEventAtOnceAndLaunchesOnTheSecondTapWhileTy
   recorder.Take();
   ASSERT_TRUE(Tap());
   EXPECT_EQ(recorder.Take({"EventCheckSystem{7}"}), std::vector<std::string>{}) << "the first tap completes the text";
-  ::testing::internal::CaptureStderr();
   ASSERT_TRUE(Tap());
-  const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(recorder.Take({"EventCheckSystem{7}"}), std::vector<std::string>{"EventCheckSystem{7}"});
-  EXPECT_NE(log.find("Resources/UIPrefab/PanelBook is not built yet"), std::string::npos) << log;
   Settle();
-  EXPECT_EQ(Text(), "书店回来了。") << "until the bookstore exists, the story goes on after the launch line";
+  EXPECT_TRUE(panels().IsOpen<PanelBook>()) << "the bookstore opens in place of the dialogue";
 }
 
 TEST_F(Commands, SystemTypeElevenOnlyHidesTheDialogue) {
@@ -83,10 +82,11 @@ TEST_F(Commands, SystemTypeElevenOnlyHidesTheDialogue) {
   Settle();
   recorder.Take();
   ASSERT_TRUE(Tap());
-  // The dialogue stays open (hidden) for the restaurant result; until that screen exists its
-  // stand-in closes the dialogue with the settlement's own message.
+  // The dialogue stays open (hidden) under the restaurant result, which closes or resumes it.
   EXPECT_EQ(recorder.Take({"EventCheckSystem{11}", "UI 3021", "UI 3025"}),
-            (std::vector<std::string>{"EventCheckSystem{11}", "UI 3021", "UI 3025"}));
+            (std::vector<std::string>{"EventCheckSystem{11}"}));
+  EXPECT_TRUE(panels().IsOpen<PanelTalk>());
+  EXPECT_TRUE(panels().IsOpen<PanelDaGongCal>());
 }
 
 TEST_F(Commands, CloseUnLockLocksAPlaceAgainAndUnlockOptionUnlocksOne) {

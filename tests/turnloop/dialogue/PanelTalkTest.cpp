@@ -182,7 +182,7 @@ const CloseCase kCloses[] = {
     {"WithALessonResultPending", 500, 0, 1, true, "",
      {"EventBgChange{default}", "UI 3011", "UI 3005", "EventCheckClassStatue", "UI 3025"}},
     {"AnActivityLaunch", 500, 23, 1, false, "x_26:y_7",
-     {"EventUpdateButtonState", "UI 3025", "EventCheckSystem{7}", "UI 3011", "EventCheckHaveDone"}},
+     {"EventUpdateButtonState", "UI 3025", "EventCheckSystem{7}"}},
     {"AMapPlaceInATermTurn", 500, 23, 1, false, "",
      {"EventUpdateButtonState", "EventBgChange{default}", "UI 3011", "EventReturnMap", "UI 3025", "EventCheckHaveDone"}},
     {"AMapPlaceInASummerTurn", 500, 68, 22, false, "",

@@ -5,6 +5,9 @@
 
 #include "campus/daily/DayTaskRecords.h"
 #include "core/ui/PanelToast.h"
+#include "campus/food/PanelFood.h"
+#include "campus/map/PanelBigMap.h"
+#include "campus/shops/PanelOnLine.h"
 #include "tests/turnloop/hub/HubFixture.h"
 
 namespace Veltric::testing {
@@ -163,7 +166,10 @@ TEST_F(PlaceMenu, DevelopmentModePaysNothingButTheOnlineShopCharges) {
   TapLogged("发传单");
   EXPECT_EQ(Points(), 1);
   TapLogged("购物");
-  EXPECT_NE(TapLogged("网购").find("PanelOnLine is not built yet"), std::string::npos);
+  TapLogged("网购");
+  EXPECT_TRUE(panels().IsOpen<PanelOnLine>()) << "the online shop opened";
+  panels().Close<PanelOnLine>();
+  h.Step();
   EXPECT_EQ(Points(), 0);
   TapLogged("返回");
   TapLogged("购物");
@@ -173,7 +179,10 @@ TEST_F(PlaceMenu, DevelopmentModePaysNothingButTheOnlineShopCharges) {
 
 TEST_F(PlaceMenu, TheCityMapOnceATermTurnThenItsEvent) {
   Open();
-  EXPECT_NE(TapLogged("出门").find("PanelBigMap is not built yet"), std::string::npos);
+  TapLogged("出门");
+  EXPECT_TRUE(panels().IsOpen<PanelBigMap>()) << "the city map opened";
+  panels().Close<PanelBigMap>();
+  h.Step();
   EXPECT_EQ(Points(), 4);
   EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyHaveMap), 1);
   EXPECT_NE(TapLogged("出门").find("story event 14019"), std::string::npos);
@@ -184,7 +193,8 @@ TEST_F(PlaceMenu, TheCityMapWithAnAgreedDateGoesThroughTheDateTalk) {
   ToolsUtil::SaveData(K::save_keyChatYueHuiSucess, true);
   Open();
   const std::string log = TapLogged("出门");
-  EXPECT_LT(log.find("PanelTalkChat is not built yet"), log.find("PanelBigMap is not built yet")) << log;
+  EXPECT_NE(log.find("PanelTalkChat is not built yet"), std::string::npos) << log;
+  EXPECT_TRUE(panels().IsOpen<PanelBigMap>()) << "the map opens after the date talk";
   EXPECT_TRUE(ToolsUtil::LoadData<bool>(K::save_keyYueHuiEnterMap));
 }
 
@@ -207,7 +217,10 @@ TEST_F(PlaceMenu, ThePhoneOpensTheChatsForFree) {
 TEST_F(PlaceMenu, FoodChargesWhenItsScreenOpensAndOncePerTurn) {
   Open();
   TapLogged("购物");
-  EXPECT_NE(TapLogged("点外卖").find("PanelFood is not built yet"), std::string::npos);
+  TapLogged("点外卖");
+  EXPECT_TRUE(panels().IsOpen<PanelFood>()) << "the food screen opened";
+  panels().Close<PanelFood>();
+  h.Step();
   EXPECT_EQ(Points(), 4);
   ToolsUtil::SaveData(K::save_keyTurnHaveFood, 1);
   TapLogged("返回");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/state/StatuesType.h"
+#include "campus/food/PanelFoodEnd.h"
 #include "tests/turnloop/StoryTestSupport.h"
 
 namespace Veltric::testing {
@@ -158,7 +159,7 @@ TEST_P(TakeAway, TheDeliveryOutcome) {
   EXPECT_EQ(script.made(), script.expected());
   EXPECT_EQ(Ids(Gm().CurrentPlayEventList), c.queue);
   EXPECT_EQ(talk() != nullptr, !c.queue.empty());
-  EXPECT_EQ(log.find("PanelFoodEnd") != std::string::npos, c.mealResult) << log;
+  EXPECT_EQ(panels().IsOpen<PanelFoodEnd>(), c.mealResult) << log;
   if (!c.queue.empty()) {
     EXPECT_EQ(Gm().GameStatues, 3);
   }

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "campus/daily/PanelLucky.h"
+#include "campus/person/PanelPerson.h"
+#include "core/GameSetup.h"
+#include "core/rules/ToolsUtil.h"
+#include "core/state/GameManager.h"
+#include "engine/assets/ImageDecode.h"
+#include "engine/render/WindowService.h"
+#include "engine/ui/PanelManager.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/engine/save/TempDir.h"
+#include "tests/turnloop/ScreenshotPixels.h"
+
+namespace Veltric {
+namespace {
+
+using engine::Rect;
+using testing::At;
+using testing::Near;
+
+ItemData_SO Piece(int id, int type) {
+  ItemData_SO p;
+  p.itemId = id;
+  p.itemCount = 1;
+  p.itemType = static_cast<BagItemType>(type);
+  return p;
+}
+
+// Opens panel P in the game's window, lets `prepare` act on it, and screenshots after a while
+// into the build folder; returns the frame and the rects of `paths` (taken before quitting).
+template <class P>
+void Shoot(const std::string& file, const std::function<void(P&)>& prepare, const std::vector<std::string>& paths,
+           std::map<std::string, Rect>& rects, std::optional<engine::ImageData>& frame) {
+  engine::testing::UseSoftwareGl();
+  engine::testing::TempDir temp;
+  engine::AppOptions options;
+  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
+  options.dataDir = temp.path().string();
+  engine::App app(options);
+  auto& window = app.Service<engine::WindowService>();
+  std::string error;
+  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
+  GameSetup::Prepare(app);
+  ASSERT_TRUE(GameSetup::LoadTables(app));
+  GameManager::Instance().CurrentRoleId = 1;
+  RoleInfo role;
+  role.FirstName = "林";
+  role.LastName = "小满";
+  role.UniversityName = "江城";
+  role.XueYuan = "文学院";
+  role.BirtyMonth = 5;
+  role.BirtyDay = 20;
+  role.KnowLedge = 250;
+  role.Logic = 120;
+  role.Emotion = 400;
+  role.Expression = 90;
+  role.Memorization = 600;
+  role.Coins = 2000;
+  role.BagDataList.resize(72);
+  role.equpiList.resize(3);
+  const int items[][2] = {{20, 2}, {21, 3}, {10, 1}, {30, 1}, {85, 0}, {53, 1}, {22, 4}, {31, 1}, {50, 0}, {86, 1}};
+  for (size_t i = 0; i < std::size(items); ++i) role.BagDataList[i] = Piece(items[i][0], items[i][1]);
+  role.equpiList[0] = Piece(3, 2);
+  role.equpiList[2] = Piece(87, 4);
+  ToolsUtil::SaveRole(role);
+  auto opened = app.Service<engine::PanelManager>().Open<P>(std::any{}, engine::PanelManager::kCommon);
+  ASSERT_TRUE(opened) << opened.status().message();
+  prepare(**opened);
+
+  for (const std::string& path : paths) rects[path] = (*opened)->gameObject()->Find(path)->transform().worldRect();
+  const std::filesystem::path shot = std::filesystem::path(UNIVERSITY_BINARY).parent_path() / file;
+  window.ScreenshotAfter(1.5, shot.string());
+  app.Run();
+  ASSERT_TRUE(window.screenshotResult());
+  ASSERT_EQ(*window.screenshotResult(), "");
+  std::ifstream in(shot, std::ios::binary);
+  frame = engine::DecodeImage(std::string(std::istreambuf_iterator<char>(in), {}));
+  std::cout << "screenshot: " << shot.string() << "\n";
+  ASSERT_TRUE(frame);
+}
+
+TEST(PersonWindow, TheSheetsBagShowsItemsAndWornGear) {
+  if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display: window test skipped";
+  std::map<std::string, Rect> rects;
+  std::optional<engine::ImageData> frame;
+  Shoot<PanelPerson>("person_sheet.png", [](PanelPerson& p) { p.SetStyle(PanelPersonType::Bag); },
+                     {"Frame/Panel2/BagView/Slot0", "Frame/Panel2/BagView/Slot40", "Frame/GoTopBag/Equip0"}, rects, frame);
+  if (!frame) return;
+  const Rect filled = rects.at("Frame/Panel2/BagView/Slot0"), empty = rects.at("Frame/Panel2/BagView/Slot40");
+  EXPECT_FALSE(Near(At(*frame, filled, 0.5f, 0.55f), At(*frame, empty, 0.5f, 0.55f), 6)) << "the shirt's icon is drawn";
+  EXPECT_FALSE(Near(At(*frame, rects.at("Frame/GoTopBag/Equip0"), 0.5f, 0.55f), At(*frame, empty, 0.5f, 0.55f), 6))
+      << "the worn shirt is drawn";
+}
+
+TEST(PersonWindow, TheWheelShowsItsPrizes) {
+  if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display: window test skipped";
+  std::map<std::string, Rect> rects;
+  std::optional<engine::ImageData> frame;
+  Shoot<PanelLucky>("lucky_wheel.png", [](PanelLucky&) {}, {"Frame/lunPan", "Frame/lunPan/item1", "Frame/BtnGet"}, rects, frame);
+  if (!frame) return;
+  const Rect wheel = rects.at("Frame/lunPan");
+  EXPECT_FALSE(Near(At(*frame, rects.at("Frame/lunPan/item1"), 0.5f, 0.5f), At(*frame, wheel, 0.5f, 0.75f), 6)) << "a prize icon";
+  EXPECT_TRUE(Near(At(*frame, rects.at("Frame/BtnGet"), 0.1f, 0.5f), {0xD0, 0x60, 0x4A}, 30)) << "the free-spin button";
+}
+
+}  // namespace
+}  // namespace Veltric
