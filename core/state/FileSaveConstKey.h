@@ -112,6 +112,8 @@ struct FileSaveConstKey {
   static constexpr const char* save_keyNewHaveShare = "save_keyNewHaveShare";
   // Shared: gift-code items redeemed on the title screen, for the slot played next.
   static constexpr const char* save_keyPendingGiftItems = "save_keyPendingGiftItems";
+  // Role file: the graduation report's bookworm total already credited to the shared count.
+  static constexpr const char* save_keyFinalCalCredited = "save_keyFinalCalCredited";
   // The restaurant result's last business round has run and the result is not yet granted.
   static constexpr const char* save_keyDaGongCalUpdated = "save_keyDaGongCalUpdated";
 };

@@ -51,6 +51,8 @@ void EventEndAllData::ReadData(std::string_view str) {
   eventID = r.Int(0);
   eventName = r.Text(1);
   eventWeight = r.IntOr(2, 0);
+  // The ending draw needs weights of 0 or more.
+  if (eventWeight < 0) throw TableReadError(2, "权重不能为负数：" + std::to_string(eventWeight));
   requiredVariables = r.TextList(3);
   level = r.IntOr(4, 0);
   levelMax = r.IntOr(5, 0);

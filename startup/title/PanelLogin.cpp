@@ -51,8 +51,16 @@ bool PanelLogin::ShuChongRed() { return ToolsUtil::LoadCommonOr<int>(K::save_key
 bool PanelLogin::TuJianRed() {
   const auto unlocked = ToolsUtil::LoadCommonOr<std::vector<int>>(K::save_keyCommonAllLockEnd, {});
   const auto claimed = ToolsUtil::LoadCommonOr<std::vector<int>>(K::save_keyCommonEndAward, {});
-  return std::any_of(unlocked.begin(), unlocked.end(),
-                     [&](int id) { return std::find(claimed.begin(), claimed.end(), id) == claimed.end(); });
+  // Only an id with an ending row has a card to claim it on; a stale id must not keep the dot on.
+  const GameManager& gm = GameManager::Instance();
+  auto hasRow = [&](int id) {
+    auto same = [id](const EventEndAllData& e) { return e.eventID == id; };
+    return std::any_of(gm.event_End_AData.begin(), gm.event_End_AData.end(), same) ||
+           std::any_of(gm.event_End_PData.begin(), gm.event_End_PData.end(), same);
+  };
+  return std::any_of(unlocked.begin(), unlocked.end(), [&](int id) {
+    return hasRow(id) && std::find(claimed.begin(), claimed.end(), id) == claimed.end();
+  });
 }
 
 bool PanelLogin::SignRed() { return !ToolsUtil::LoadCommonOr<bool>(K::save_keyHaveSignDay, false); }

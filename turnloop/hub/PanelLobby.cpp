@@ -152,6 +152,8 @@ void PanelLobby::WireButtons() {
     });
   };
   BtnTool->onClick.AddListener([this] { OpenScreen(PanelConf::PanelTools); });
+  // The test shortcuts are for development builds only.
+  BtnTool->gameObject()->SetActive(!GameManager::Instance().IsProdect);
   for (engine::GameObject* o : {lightPress, lightPiBei, GoSpineTans}) o->SetActive(false);
   // The coin video belongs to the passive rewards, which are not part of the hub yet.
   clicked(BtnAddCoin, [] { PendingScreens::Screen(PanelConf::PanelSmallVideo); });

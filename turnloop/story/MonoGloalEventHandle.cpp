@@ -193,21 +193,28 @@ void MonoGloalEventHandle::OnEventBySystem(const EventBySystem& e) {
 }
 
 int MonoGloalEventHandle::DrawByWeight(const std::vector<EventCommonData>& survivors) {
-  if (survivors.empty()) return -1;
-  const int count = static_cast<int>(survivors.size());
+  std::vector<int> weights;
+  weights.reserve(survivors.size());
+  for (const EventCommonData& e : survivors) weights.push_back(e.eventWeight);
+  return DrawByWeight(weights);
+}
+
+int MonoGloalEventHandle::DrawByWeight(const std::vector<int>& weights) {
+  if (weights.empty()) return -1;
+  const int count = static_cast<int>(weights.size());
   std::int64_t sum = 0;
   int weighted = 0, lastWeighted = -1;
   for (int i = 0; i < count; ++i) {
-    sum += survivors[i].eventWeight;
-    if (survivors[i].eventWeight >= 1) ++weighted, lastWeighted = i;
+    sum += weights[i];
+    if (weights[i] >= 1) ++weighted, lastWeighted = i;
   }
   if (sum == 0) return engine::Random::Range(0, count);
   if (weighted == 1) return lastWeighted;
   const std::int64_t r = engine::Random::Range(0, static_cast<int>(std::min<std::int64_t>(sum, INT_MAX)));
   std::int64_t below = 0;  // c[i]
   for (int i = 0; i + 1 < count; ++i) {
-    below += survivors[i].eventWeight;
-    if (below <= r && r < below + survivors[i + 1].eventWeight) return i + 1;
+    below += weights[i];
+    if (below <= r && r < below + weights[i + 1]) return i + 1;
   }
   return 0;
 }

@@ -32,6 +32,10 @@ class MonoGloalEventHandle : public engine::Component {
 
   // The survivors' draw by weight (none: -1); draws only when the rules need a draw.
   static int DrawByWeight(const std::vector<EventCommonData>& survivors);
+  // The same draw over plain weights (the ending choice uses it too).
+  static int DrawByWeight(const std::vector<int>& weights);
+  // After the last ending: counts the playthrough, marks the role ended, back to the title.
+  void FinishEnding();
 
  protected:
   void Awake() override;
@@ -49,7 +53,6 @@ class MonoGloalEventHandle : public engine::Component {
     std::set<int> played;
   } turnZero_;
 
-  void FinishEnding();
   void AdvancePhase(bool played);
   void RememberTurnZero(int phase);
   bool ReplaysTurnZero(int turn, int type, const std::vector<EventCommonData>& queue);

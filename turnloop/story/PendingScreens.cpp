@@ -2,6 +2,7 @@
 
 #include "academics/lessons/PanelClassEnd.h"
 #include "campus/food/PanelFoodEnd.h"
+#include "turnloop/ending/PanelGameEnd.h"
 
 #include "core/rules/ToolsUtil.h"
 #include "core/state/EventsStory.h"
@@ -53,10 +54,7 @@ void PendingScreens::ClassEnd() {
 
 void PendingScreens::FoodEnd(int dishId) { PanelFoodEnd::OpenForDish(dishId); }
 
-void PendingScreens::GameEnd(int eventId) {
-  NotBuilt(PanelConf::PanelGameEnd, "ending " + std::to_string(eventId) + " is skipped, the story goes on");
-  ContinueQueue();
-}
+void PendingScreens::GameEnd(int eventId) { PanelGameEnd::Open(PanelGameEndData{.isNormalEnd = false, .eventId = eventId}); }
 
 void PendingScreens::Screen(const std::string& layoutPath) {
   const ScreenDirectory& screens = ScreenDirectory::Get();

@@ -113,6 +113,9 @@ TEST_F(PanelLoginTest, RedDotsReadAbsentKeysAsTheirDefaults) {
   ToolsUtil::SaveCommon(K::save_keyCommonAllLockEnd, std::vector<int>{3, 5});
   ToolsUtil::SaveCommon(K::save_keyHaveSignDay, true);
   EXPECT_FALSE(PanelLogin::ShuChongRed());
+  EXPECT_FALSE(PanelLogin::TuJianRed()) << "ids without an ending row have no card to claim them on";
+  GameManager::Instance().event_End_AData = {EventEndAllData{.eventID = 3}};
+  GameManager::Instance().event_End_PData = {EventEndAllData{.eventID = 5}};
   EXPECT_TRUE(PanelLogin::TuJianRed());  // nothing claimed yet
   EXPECT_FALSE(PanelLogin::SignRed());
   ToolsUtil::SaveCommon(K::save_keyCommonEndAward, std::vector<int>{5, 3});

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         PhaseCase{"WinterBeforeDorm", 2, 10, {"EventBySystem{2,10,0}", "EventUpdateButtonState"}, "寒假前10", ""},
         PhaseCase{"SummerMain", 0, 22, {"EventBySystem{0,22,0}", "EventUpdateButtonState"}, "暑假中主线22", "", true},
         PhaseCase{"SettlementAtTurn91", 5, 91, {"EventUpdateButtonState"}, "进行中91", ""},
-        PhaseCase{"GraduationAtTurn92", 5, 92, {"EventUpdateButtonState"}, "进行中92", "PanelFinalCal"},
+        PhaseCase{"GraduationAtTurn92OpensTheReport", 5, 92, {"EventUpdateButtonState"}, "进行中92", ""},
         PhaseCase{"UnknownPhaseOnlyRedrawsTheCalendar", 9, 2, {"EventUpdateButtonState"}, "", ""}),
     [](const auto& info) { return info.param.name; });
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Veltric {
+
+// Open data of the graduation report (no fields).
+struct PanelFinalCalData {};
+
+}  // namespace Veltric
