@@ -68,6 +68,12 @@ class ContentCheckTest : public ::testing::Test {
   GameHarness h;
 };
 
+TEST_F(ContentCheckTest, EveryReferenceOfTheShippedContentResolves) {
+  const std::vector<ContentDefect> defects = Check();
+  EXPECT_TRUE(defects.empty()) << defects.size() << " broken references:\n" << Lines(defects);
+}
+
+
 // One broken reference of each kind, added as a row at the end of a shipped table: the check
 // names that table, the row's line and the column.
 struct BrokenCase {
