@@ -73,10 +73,7 @@ def icon(path, top, bottom, shape, ink="FFFFFF"):
 
 
 GOODS = {
-    # item id: (top, bottom, shape)
-    10: ("4FC3F7", "0277BD", bottle), 11: ("8D6E63", "4E342E", cake), 12: ("AED581", "558B2F", book),
-    20: ("ECEFF1", "90A4AE", shirt), 21: ("5C6BC0", "283593", shirt), 22: ("616161", "212121", book),
-    23: ("EF5350", "B71C1C", ball), 30: ("FFB74D", "E65100", book), 31: ("F8BBD0", "EC407A", cake),
+    # item id: (top, bottom, shape); the items below 100 are the bag's, drawn with the bag's pictures
     101: ("64B5F6", "1565C0", book), 102: ("FFCC80", "EF6C00", book), 103: ("E57373", "C62828", book),
     104: ("81C784", "2E7D32", book), 105: ("BA68C8", "6A1B9A", book), 106: ("4DD0E1", "00838F", book),
     111: ("F48FB1", "D81B60", cake), 112: ("BCAAA4", "6D4C41", cake), 113: ("8D6E63", "3E2723", cake),
