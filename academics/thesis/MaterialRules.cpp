@@ -117,7 +117,9 @@ std::optional<MatChaLunData> MaterialRules::Merge(const MatChaLunData& m1, const
 }
 
 engine::Status MaterialRules::CheckTables(const std::vector<PaperData>& materials, const std::vector<PaperTitle>& titles) {
-  for (int group = 0; group < kGroups; ++group)
+  // An empty table draws nothing, so nothing is ever merged; a partial one would be found out
+  // only in the middle of a game.
+  for (int group = 0; group < kGroups && !materials.empty(); ++group)
     for (int level = 0; level <= kTopLevel; ++level) {
       const bool found = std::ranges::any_of(
           materials, [&](const PaperData& row) { return row.level == level && row.id > 0 && GroupOf(row.id) == group &&

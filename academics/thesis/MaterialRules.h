@@ -36,7 +36,8 @@ class MaterialRules {
   static int MergedLevel(int l1, int l2, int l3);
 
   // The load's check of the material table: every group has a row at every grade, so that any
-  // merge finds its result; and every proposal title's requirement reads as "k_v".
+  // merge finds its result (an empty table passes: nothing is drawn or merged); and every
+  // proposal title's requirement reads as "k_v".
   static engine::Status CheckTables(const std::vector<PaperData>& materials, const std::vector<PaperTitle>& titles);
 };
 

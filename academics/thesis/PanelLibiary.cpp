@@ -75,12 +75,7 @@ void PanelLibiary::BindWidgets() {
     card.line = BindObject("GoLineSpine" + s);
   }
   bottomNode = BindObject("bottomNode");
-  detail_ = {bottomNode->Find("GoDefault")->GetComponent<engine::Image>(), bottomNode->Find("GoDefault/GoWanNeng"),
-             bottomNode->Find("GoDefault/TxtLevel")->GetComponent<engine::Text>(), bottomNode->Find("GoDefault/GoEffct"),
-             bottomNode->Find("TxtName")->GetComponent<engine::Text>()};
-  TxtSLevel = Bind<engine::Text>("TxtSLevel");
-  TxtSType = Bind<engine::Text>("TxtSType");
-  TxtSChaC = Bind<engine::Text>("TxtSChaC");
+  detail_.Bind(bottomNode);
   BtnDelSelZl = BindObject("BtnDelSelZl");
   TxtLingPai = Bind<engine::Text>("TxtLingPai");
   GoAniBg = BindObject("GoAniBg");
@@ -214,12 +209,8 @@ void PanelLibiary::OnItemSelected(const EventLibaryItemSel& e) {
     for (Card& card : cards_) card.frame->SetActive(false);
     list_.Highlight(e.Index);
   }
-  bottomNode->SetActive(true);
   BtnDelSelZl->SetActive(!e.isTop);
   detail_.Show(*selData);
-  TxtSLevel->SetText(ToolsUtil::GetStrByLevel(selData->level));
-  TxtSChaC->SetText(engine::text::FormatInt(selData->rate) + "%");
-  if (const char* type = MaterialRules::TypeName(selData->type)) TxtSType->SetText(type);
 }
 
 // ---------------------------------------------------------------- fetching and deleting

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "academics/thesis/MaterialCardView.h"
+#include "academics/thesis/MaterialDetailView.h"
 #include "academics/thesis/MaterialList.h"
 #include "academics/thesis/ThesisProgress.h"
 #include "core/state/EventsAcademics.h"
@@ -50,9 +51,9 @@ class PanelLibiary : public engine::Panel {
   bool saved_ = false;
 
   std::array<Card, 3> cards_{};
-  MaterialCardView detail_;
+  MaterialDetailView detail_;
   engine::GameObject *bottomNode = nullptr, *BtnDelSelZl = nullptr, *GoAniBg = nullptr, *GoRule = nullptr;
-  engine::Text *TxtSLevel = nullptr, *TxtSType = nullptr, *TxtSChaC = nullptr, *TxtLingPai = nullptr;
+  engine::Text* TxtLingPai = nullptr;
   engine::Image* SprFill = nullptr;
   engine::Text* TxtFillDesc = nullptr;
   std::array<engine::GameObject*, 3> rulePages_{};

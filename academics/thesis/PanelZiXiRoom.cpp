@@ -94,12 +94,7 @@ void PanelZiXiRoom::BindWidgets() {
   award_ = {Bind<engine::Image>("GoAwardDefault"), BindObject("GoAwardWanNeng"), Bind<engine::Text>("TxtAwardLevel"),
             BindObject("GoAwardEffct"), Bind<engine::Text>("TxtAwardName")};
   bottomNode = BindObject("bottomNode");
-  detail_ = {bottomNode->Find("GoDefault")->GetComponent<engine::Image>(), bottomNode->Find("GoDefault/GoWanNeng"),
-             bottomNode->Find("GoDefault/TxtLevel")->GetComponent<engine::Text>(), bottomNode->Find("GoDefault/GoEffct"),
-             bottomNode->Find("TxtName")->GetComponent<engine::Text>()};
-  TxtSLevel = Bind<engine::Text>("TxtSLevel");
-  TxtSType = Bind<engine::Text>("TxtSType");
-  TxtSChaC = Bind<engine::Text>("TxtSChaC");
+  detail_.Bind(bottomNode);
   TxtLingPai = Bind<engine::Text>("TxtLingPai");
   GoAniBg = BindObject("GoAniBg");
   SprFill = Bind<engine::Image>("SprFill");
@@ -182,11 +177,7 @@ void PanelZiXiRoom::OnItemSelected(const EventLibaryItemSel& e) {
   selData = *e.selData;
   curentIndex = e.Index;
   list_.Highlight(e.Index);
-  bottomNode->SetActive(true);
   detail_.Show(*selData);
-  TxtSLevel->SetText(ToolsUtil::GetStrByLevel(selData->level));
-  TxtSChaC->SetText(engine::text::FormatInt(selData->rate) + "%");
-  if (const char* type = MaterialRules::TypeName(selData->type)) TxtSType->SetText(type);
 }
 
 void PanelZiXiRoom::RemoveSelectedRow() {

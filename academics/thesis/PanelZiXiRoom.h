@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "academics/thesis/MaterialCardView.h"
+#include "academics/thesis/MaterialDetailView.h"
 #include "academics/thesis/MaterialList.h"
 #include "academics/thesis/ThesisProgress.h"
 #include "academics/thesis/ThesisWriting.h"
@@ -58,8 +59,9 @@ class PanelZiXiRoom : public engine::Panel {
 
   engine::GameObject *GoZiLiao = nullptr, *GoLunWen = nullptr, *GoLeftSel = nullptr, *GoRightSel = nullptr;
   engine::GameObject *GoAward = nullptr, *GoAniBg = nullptr, *GoRule = nullptr, *bottomNode = nullptr;
-  MaterialCardView award_, detail_;
-  engine::Text *TxtSLevel = nullptr, *TxtSType = nullptr, *TxtSChaC = nullptr, *TxtLingPai = nullptr;
+  MaterialCardView award_;
+  MaterialDetailView detail_;
+  engine::Text* TxtLingPai = nullptr;
   engine::Image* SprFill = nullptr;
   engine::Text* TxtFillDesc = nullptr;
   std::array<engine::GameObject*, 5> rulePages_{};

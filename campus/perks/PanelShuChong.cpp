@@ -4,6 +4,7 @@
 
 #include "campus/perks/ShuChongConfig.h"
 #include "campus/perks/ShuChongItem.h"
+#include "core/rules/Saturating.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
@@ -114,7 +115,7 @@ void PanelShuChong::OnEventShuChongChange(const EventShuChongChange& e) {
     if (!below) return;
     item->level -= 1;
     item->Init(*below, false);
-    SavePoints(points + e.vals);
+    SavePoints(SaturatingAdd(points, e.vals));
   }
   SaveConfig();
 }
@@ -144,7 +145,7 @@ void PanelShuChong::VideoCallBack() {
       gain += item->effct;
       break;
     }
-  SavePoints(StoredPoints() + gain);
+  SavePoints(SaturatingAdd(StoredPoints(), gain));
   videoShuChong = std::min(videoShuChong + kVideoStep, kMaxVideo);
   ToolsUtil::SaveCommon(K::save_keyCommonShuChongVideoCount, videoShuChong);
 }

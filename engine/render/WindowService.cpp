@@ -1,5 +1,6 @@
 #include "engine/render/WindowService.h"
 
+#include "engine/app/Time.h"
 #include "engine/base/Log.h"
 #include "engine/render/PngWriter.h"
 #include "engine/ui/EventSystem.h"
@@ -51,7 +52,7 @@ bool WindowService::Open(const WindowOptions& options, std::string& error) {
   app_.Service<UiRoot>().SetScreenSize(window_->pixelSize());
   inputSystem_ = app_.AddSystem(App::Phase::Input, [this] { window_->PollEvents(*input_); });
   renderSystem_ = app_.AddSystem(App::Phase::Render, [this] { Render(); });
-  openedAt_ = app_.clock().NowSeconds();
+  openedAt_ = Time::unscaledTime();
   return true;
 }
 
@@ -64,7 +65,7 @@ void WindowService::ScreenshotAfter(double seconds, std::string path) {
 void WindowService::Render() {
   Vec2 size = window_->pixelSize();
   renderer_->Draw(app_.Service<UiRoot>().drawList(), size);
-  if (screenshotAfter_ && app_.clock().NowSeconds() - openedAt_ >= *screenshotAfter_) TakeScreenshot();
+  if (screenshotAfter_ && Time::unscaledTime() - openedAt_ >= *screenshotAfter_) TakeScreenshot();
   window_->Swap();
 }
 

@@ -23,8 +23,9 @@ class WindowService : public AppService {
   bool Open(const WindowOptions& options, std::string& error);
   bool isOpen() const { return window_ != nullptr; }
 
-  // Once this much real time has passed since Open, the next drawn frame is written to path as
-  // PNG and the App quits.
+  // Once this much of the App's own (unscaled) time has passed since Open, the next drawn frame
+  // is written to path as PNG and the App quits. The App's time, not the wall clock: a slow
+  // frame drops time, so on a loaded machine the wall clock runs ahead of what is on screen.
   void ScreenshotAfter(double seconds, std::string path);
   // Unset until the screenshot was tried; then empty on success, else the reason it failed.
   const std::optional<std::string>& screenshotResult() const { return screenshotResult_; }

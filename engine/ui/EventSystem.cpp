@@ -206,8 +206,29 @@ void EventSystem::Wheel(Vec2 screen, Vec2 delta) {
 }
 
 void EventSystem::TextInput(const std::string& utf8) {
-  if (GameObject* s = selected_.get())
-    for (auto* h : s->GetComponents<ITextInputHandler>()) h->OnTextInput(utf8);
+  if (GameObject* s = selected_.get(); s && s->activeInHierarchy()) {
+    auto fields = s->GetComponents<ITextInputHandler>();
+    if (!fields.empty()) {
+      for (auto* h : fields) h->OnTextInput(utf8);
+      return;
+    }
+  }
+  std::erase_if(textListeners_, [](const TextListener& l) { return !l.owner; });
+  for (auto it = textListeners_.rbegin(); it != textListeners_.rend(); ++it) {
+    if (!it->owner->isActiveAndEnabled()) continue;
+    auto fn = it->fn;  // the listener may remove itself
+    fn(utf8);
+    return;
+  }
+}
+
+int EventSystem::AddTextListener(Component* owner, std::function<void(const std::string&)> fn) {
+  textListeners_.push_back({++nextKeyListener_, Ref<Component>(owner), std::move(fn)});
+  return nextKeyListener_;
+}
+
+void EventSystem::RemoveTextListener(int id) {
+  std::erase_if(textListeners_, [id](const TextListener& l) { return l.id == id; });
 }
 
 void EventSystem::KeyPress(Key key) {

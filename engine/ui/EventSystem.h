@@ -74,6 +74,10 @@ class EventSystem : public AppService {
   // Shortcut keys of a screen; the listener goes with its owner. The id removes it.
   int AddKeyListener(Component* owner, std::function<void(Key)> fn);
   void RemoveKeyListener(int id);
+  // Typed characters that no selected input field takes (letter and digit shortcuts), to the
+  // newest text listener whose owner is active, the same way.
+  int AddTextListener(Component* owner, std::function<void(const std::string&)> fn);
+  void RemoveTextListener(int id);
 
   // Topmost raycast target under a screen point, or null.
   GameObject* RaycastTop(Vec2 screen) const;
@@ -114,6 +118,12 @@ class EventSystem : public AppService {
   };
   std::vector<KeyListener> keyListeners_;
   int nextKeyListener_ = 0;
+  struct TextListener {
+    int id;
+    Ref<Component> owner;
+    std::function<void(const std::string&)> fn;
+  };
+  std::vector<TextListener> textListeners_;
 
   void UpdateHover(PointerState& p, GameObject* hit);
   // p.data with its object fields read from the weak handles, for handing to handlers.

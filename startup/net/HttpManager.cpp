@@ -119,6 +119,23 @@ bool KnownGiftProduct(int id) {
          BagManager::Instance().GetItemConfigById(id) != nullptr;
 }
 
+}  // namespace
+
+bool HttpManager::GrantableGift(std::int64_t itemId, std::int64_t count) {
+  if (itemId < 0 || itemId > std::numeric_limits<int>::max() || !KnownGiftProduct(static_cast<int>(itemId))) {
+    engine::Log::Warn("giftcode: item ", itemId, " is not in the item table; skipped");
+    return false;
+  }
+  if (count < kMinGiftCount || count > kMaxGiftCount) {
+    engine::Log::Warn("giftcode: item ", itemId, " with count ", count, " is outside ", kMinGiftCount, " to ",
+                      kMaxGiftCount, "; skipped");
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
 void HandleGiftCode(const engine::HttpResponse& r) {
   if (!Arrived(r, kGiftCodeError)) return;
   auto answer = Read(r, "giftcode");
@@ -139,17 +156,8 @@ void HandleGiftCode(const engine::HttpResponse& r) {
       engine::Log::Warn("http: giftcode: ", product ? num.error() : product.error());
       return;
     }
-    int id = ToInt(product.value());
-    if (!KnownGiftProduct(id)) {
-      engine::Log::Warn("http: giftcode: item ", id, " is not in the item table; skipped");
-      continue;
-    }
-    if (num.value() < HttpManager::kMinGiftCount) {
-      engine::Log::Warn("http: giftcode: item ", id, " with count ", num.value(), " skipped");
-      continue;
-    }
-    int count = num.value() > HttpManager::kMaxGiftCount ? HttpManager::kMaxGiftCount : static_cast<int>(num.value());
-    items.push_back(GiftCodeItem{id, count});
+    if (!HttpManager::GrantableGift(product.value(), num.value())) continue;
+    items.push_back(GiftCodeItem{ToInt(product.value()), ToInt(num.value())});
   }
   if (!items.empty()) Bus().Send(EventGiftCode{std::move(items)});
 }

@@ -34,6 +34,10 @@ class HttpManager : public engine::AppService {
   static constexpr int kGiftBookwormBig = 99;
   static constexpr int kGiftBookwormSmall = 98;
 
+  // A gift product the game can grant: a count from kMinGiftCount to kMaxGiftCount of a
+  // bookworm product or a bag item with a row. Anything else is logged and skipped.
+  static bool GrantableGift(std::int64_t itemId, std::int64_t count);
+
   explicit HttpManager(engine::App& app);
   static HttpManager& Instance() { return engine::App::Current().Service<HttpManager>(); }
 

@@ -77,7 +77,9 @@ void PanelLogin::GrantPendingGifts() {
   if (pending.empty() || ToolsUtil::CurrentSlot() == 0) return;
   // Cleared first: a failure half-way never grants an item twice.
   if (!ToolsUtil::SaveCommon(K::save_keyPendingGiftItems, std::vector<GiftCodeItem>{})) return;
-  for (const GiftCodeItem& item : pending) BagManager::Instance().AddItemByID(item.itemId, item.itemCount, -1);
+  for (const GiftCodeItem& item : pending)
+    if (HttpManager::GrantableGift(item.itemId, item.itemCount))
+      BagManager::Instance().AddItemByID(item.itemId, item.itemCount, -1);
 }
 
 void PanelLogin::OnInit() {
@@ -256,6 +258,7 @@ void PanelLogin::OnEventGiftCode(const EventGiftCode& e) {
   std::int64_t points = 0;
   auto pending = ToolsUtil::LoadCommonOr<std::vector<GiftCodeItem>>(K::save_keyPendingGiftItems, {});
   for (const GiftCodeItem& item : e.itemList) {
+    if (!HttpManager::GrantableGift(item.itemId, item.itemCount)) continue;
     if (item.itemId == HttpManager::kGiftBookwormBig) points += std::int64_t{kBookwormBigPoints} * item.itemCount;
     else if (item.itemId == HttpManager::kGiftBookwormSmall) points += std::int64_t{kBookwormSmallPoints} * item.itemCount;
     else pending.push_back(item);

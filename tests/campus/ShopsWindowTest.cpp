@@ -1,4 +1,4 @@
-// The bank and the bookstore drawn in the game's window. The pictures stay in screenshots/ under
+// The bank, the bookstore, the city map and the online shop drawn in the game's window. The pictures stay in screenshots/ under
 // the test's working folder (build/debug when run through CTest) for a reviewer to look at.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 #include <string>
 
 #include "campus/bank/PanelBank.h"
+#include "campus/map/PanelBigMap.h"
 #include "campus/shops/PanelBook.h"
+#include "campus/shops/PanelOnLine.h"
 #include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/GameManager.h"
@@ -80,6 +82,18 @@ TEST_F(ShopsWindowTest, TheBankOnItsDepositTab) {
 TEST_F(ShopsWindowTest, TheBookstoreWithItsBooks) {
   ASSERT_TRUE(panels().Open<PanelBook>(std::any{}, engine::PanelManager::kCommon));
   Shoot("bookstore");
+}
+
+TEST_F(ShopsWindowTest, TheCityMapAtItsSecondOuting) {
+  ToolsUtil::SaveData("save_keyMapCount", 1);
+  ToolsUtil::SaveData("save_keyWeather", 2);
+  ASSERT_TRUE(panels().Open<PanelBigMap>(std::any{}, engine::PanelManager::kCommon));
+  Shoot("citymap");
+}
+
+TEST_F(ShopsWindowTest, TheOnlineShop) {
+  ASSERT_TRUE(panels().Open<PanelOnLine>(std::any{}, engine::PanelManager::kCommon));
+  Shoot("online");
 }
 
 }  // namespace

@@ -111,17 +111,20 @@ def tab(name, text, x):
 
 
 def info_column():
-    rows = [("生日", "TxtMonth", "月"), ("星座", "TxtXingZuo", ""), ("血型", "TxtBlood", ""), ("大学", "TxtUniversity", ""),
-            ("学院", "TxtMaior", ""), ("形象", "TxtXingXiang", ""), ("情商", "TxtQingShang", ""), ("名望", "TxtMingWang", "")]
-    kids = [node("person", (260, 520), (-160, 20), [img(atlas="PersonBody", sprite="c_0")]),
-            node("SprFace", (120, 120), (-160, 330), [img(atlas="PersonFace", sprite="c_0_0")]),
-            label("TxtName", "", (320, 60), (150, 300), 40, "#7A4A1EFF")]
-    for i, (caption, widget, unit) in enumerate(rows):
-        y = 220 - i * 62
+    rows = [("星座", "TxtXingZuo"), ("血型", "TxtBlood"), ("大学", "TxtUniversity"), ("学院", "TxtMaior"),
+            ("形象", "TxtXingXiang"), ("情商", "TxtQingShang"), ("名望", "TxtMingWang")]
+    kids = [node("person", (260, 520), (-160, -20), [img(atlas="PersonBody", sprite="c_0")]),
+            node("SprFace", (90, 90), (40, 300), [img(atlas="PersonFace", sprite="c_0_0")]),
+            label("TxtName", "", (220, 60), (190, 300), 40, "#7A4A1EFF", "MiddleLeft"),
+            label("CapBirthday", "生日", (100, 50), (40, 220), 28, "#9A7B5AFF"),
+            label("TxtMonth", "", (50, 50), (110, 220), 28, INK, "MiddleRight"),
+            label("CapMonth", "月", (40, 50), (155, 220), 28),
+            label("TxtDay", "", (50, 50), (195, 220), 28, INK, "MiddleRight"),
+            label("CapDay", "日", (40, 50), (240, 220), 28)]
+    for i, (caption, widget) in enumerate(rows):
+        y = 158 - i * 62
         kids.append(label("Cap" + widget, caption, (100, 50), (40, y), 28, "#9A7B5AFF"))
-        kids.append(label(widget, "", (230 if widget != "TxtMonth" else 60, 50), (205 if widget != "TxtMonth" else 120, y), 28, INK, "MiddleLeft"))
-    kids.append(label("TxtDay", "", (60, 50), (200, 220), 28, INK, "MiddleLeft"))
-    kids.append(label("CapDay", "日", (40, 50), (160, 220), 28, INK))
+        kids.append(label(widget, "", (230, 50), (205, y), 28, INK, "MiddleLeft"))
     return node("GoInfo", (640, 780), (-560, -60), [img("#F3E6CFFF")], kids)
 
 
@@ -257,7 +260,7 @@ def day_task():
             node("TaskDone", (40, 40), (640, 40), [img(GREEN)], active=False),
         ]))
     cells = [node("Item%d" % (j + 1), (120, 150), (TIER_X[j], -440), [], [
-        node("GoSel", (130, 130), (0, 10), [img("#F2B233FF")], active=False),
+        node("GoSel", (112, 112), (0, 10), [img("#F6D27AFF")], active=False),
         node("BtnItem", (100, 100), (0, 10), [img(raycast=True), {"type": "Button"}]),
         node("GoDone", (60, 60), (35, -20), [img(GREEN)], active=False),
         label("TxtItemName", "", (160, 30), (0, -60), 20)]) for j in range(5)]

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/PanelManager.h"
+#include "startup/net/HttpManager.h"
 #include "turnloop/story/PendingScreens.h"
 #include "turnloop/story/TurnKind.h"
 
@@ -329,11 +330,8 @@ void PanelLobby::OnEventVideoError(const EventVideoError&) { ToolsUtil::ShowLowT
 void PanelLobby::OnEventGiftCode(const EventGiftCode& e) {
   std::vector<int> ids;
   for (const GiftCodeItem& item : e.itemList) {
-    // The server's count is outside input: only a sane positive amount is granted.
-    if (item.itemCount <= 0 || item.itemCount > 999) {
-      engine::Log::Error("hub: gift item ", item.itemId, " with count ", item.itemCount, " is refused");
-      continue;
-    }
+    // Outside input: a bad count or an unknown item is left out, the rest is granted.
+    if (!HttpManager::GrantableGift(item.itemId, item.itemCount)) continue;
     ids.push_back(item.itemId);
     if (item.itemId == 99 || item.itemId == 98) {
       const int per = item.itemId == 99 ? 1000 : 200;

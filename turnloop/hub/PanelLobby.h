@@ -62,6 +62,12 @@ class PanelLobby : public engine::Panel {
   void EnterMap();
   void CheckTaskById(int id);
   void OnEventReturnMap(const EventReturnMap& e);
+
+  // ---- passive rewards
+  // The turn's passive phone messages; shows the phone's red dot when someone wrote.
+  void CheckChatMsg();
+  // Entry 113: shares the game; the first share of the day grants its reward.
+  void ShareWithReward();
   // The function table of a turn with the saved summer flags, and whether the unlock list filters it.
   struct MenuTable {
     const std::vector<FunctionListData>* rows = nullptr;

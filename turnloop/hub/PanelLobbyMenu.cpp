@@ -106,7 +106,11 @@ void PanelLobby::FillButtons(const std::vector<FunctionListData>& rows, bool fir
     button->Find("Battery")->SetActive(row.cost > 0);
     button->Find("Battery/TxtBat")->GetComponent<engine::Text>()->SetText(std::to_string(row.cost));
     ToolsUtil::SetSprite(button->Find("IconSpr")->GetComponent<engine::Image>(), ConstValue::IconAdressAtlas, row.iconName);
-    if (firstLevel && row.ID == 2) chatRedPoint = red;
+    if (firstLevel && row.ID == 2) {
+      chatRedPoint = red;
+      // The dot stays while messages are unread, across the menu's rebuilds in the turn.
+      red->SetActive(!ToolsUtil::LoadDataOr<std::vector<int>>(K::save_keyNewChatId, {}).empty());
+    }
     if (firstLevel && row.ID == 6) red->SetActive(freeSpins > 0 || (shareKnown && !shared));
     if (!firstLevel && row.ID == 55) red->SetActive(freeSpins > 0);
     if (!firstLevel && row.ID == 113) red->SetActive(!shared);
@@ -247,8 +251,7 @@ void PanelLobby::OnClickTwoButtonEvent(const FunctionListData& data) {
       OrdinaryEntry(data);
       return;
     case 113:
-      // The share reward belongs to the passive rewards, which are not part of the hub yet.
-      engine::Log::Error("hub: the share with reward is not built yet; nothing happens");
+      ShareWithReward();
       return;
     case 12:
       if (ToolsUtil::LoadDataOr<int>(K::save_keyTurnHaveFood, 0) == 1) {

@@ -3,13 +3,16 @@
 #include "academics/lessons/PanelClassEnd.h"
 #include "campus/food/PanelFoodEnd.h"
 
+#include "core/rules/ToolsUtil.h"
 #include "core/state/EventsStory.h"
+#include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
 #include "core/state/UIEventID.h"
 #include "core/ui/PanelConf.h"
 #include "core/ui/ScreenDirectory.h"
 #include "engine/base/Log.h"
 #include "engine/ui/PanelManager.h"
+#include "turnloop/date/PanelTalkChat.h"
 
 namespace Veltric {
 
@@ -63,7 +66,15 @@ void PendingScreens::Screen(const std::string& layoutPath) {
 }
 
 void PendingScreens::DateTalk(const std::function<void()>& action) {
-  NotBuilt(PanelConf::PanelTalkChat, "the date talk is skipped and its ending runs");
+  // Going out marks the date started before it asks; the end of the turn asks only when it was not.
+  const bool enterMap = ToolsUtil::LoadDataOr<bool>(FileSaveConstKey::save_keyYueHuiEnterMap, false);
+  if (!PanelTalkChat::AgreedDate()) {
+    if (action) action();
+    return;
+  }
+  auto opened = Panels().Open<PanelTalkChat>(PanelTalkChatData{action, enterMap}, engine::PanelManager::kCommon);
+  if (opened) return;
+  engine::Log::Error("date: the date talk cannot open: ", opened.status().message());
   if (action) action();
 }
 

@@ -25,7 +25,7 @@ class PendingScreens {
   // A screen the hub opens from its buttons and menu: the registered one, else a log line;
   // nothing follows from it.
   static void Screen(const std::string& layoutPath);
-  // The date talk: its ending action runs at once.
+  // The date talk of the agreed date; without one it can show, its ending action runs at once.
   static void DateTalk(const std::function<void()>& action);
 
  private:

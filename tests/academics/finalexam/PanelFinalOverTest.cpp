@@ -50,7 +50,9 @@ TEST_P(FinalOverDoneTest, SavesMarksAndHandsBack) {
   EXPECT_EQ(ToolsUtil::LoadData<std::vector<FinalTestScore>>(K::save_keyAllFinalTestScore).size(), before.size() + exam.size());
   const auto done = ToolsUtil::LoadDataOr<std::vector<int>>(K::save_keyHaveDoneStage, {});
   for (int id : c.doneIds) EXPECT_NE(std::find(done.begin(), done.end(), id), done.end()) << id;
-  if (c.doneIds.empty()) EXPECT_TRUE(done.empty());
+  if (c.doneIds.empty()) {
+    EXPECT_TRUE(done.empty());
+  }
   EXPECT_EQ(ui.Text("UIRoot/Common/PanelFinalOver/Frame/Row1/TxtLevel1"), exam[0].scoreStr);
   EXPECT_EQ(ui.Text("UIRoot/Common/PanelFinalOver/Frame/Row1/TxtName1"), Gm().courseElectiveData[0].shortName);
 

@@ -74,7 +74,9 @@ TEST(ProposalRulesTest, RequirementEntries) {
   for (const Case& c : cases) {
     TitleRequirement r;
     EXPECT_EQ(ProposalRules::ParseRequirement(c.entry, r), c.ok) << c.entry;
-    if (c.ok) EXPECT_EQ(std::make_pair(r.k, r.v), std::make_pair(c.k, c.v)) << c.entry;
+    if (c.ok) {
+      EXPECT_EQ(std::make_pair(r.k, r.v), std::make_pair(c.k, c.v)) << c.entry;
+    }
   }
 }
 
@@ -103,6 +105,7 @@ TEST_F(ThesisTablesTest, TheLoadRefusesAGapInTheMergeGridAndABadRequirement) {
   std::vector<PaperTitle> titles = Gm().paperTitleData;
   titles[0].requirementHigh = {"5_10"};
   EXPECT_FALSE(MaterialRules::CheckTables(Gm().paperDescData, titles).ok());
+  EXPECT_TRUE(MaterialRules::CheckTables({}, {}).ok());  // nothing drawn, nothing merged
 }
 
 // ---------------------------------------------------------------- library draw

@@ -131,7 +131,9 @@ TEST_F(OneItemShopsTest, TheSupermarketFillsShelvesByRangeAndRedrawsOnARestockOr
 }
 
 TEST_F(OneItemShopsTest, AShelfWithTooFewGoodsStaysEmpty) {
-  std::erase_if(Gm().itemDataList, [](const BagConfigData& g) { return g.storeType == 3 && g.ID > 142; });
+  std::erase_if(Gm().itemDataList, [](const BagConfigData& g) { return g.storeType == 3; });
+  AddItem("901,跳绳,,item_143,1,,,0,15,0,0,3");
+  AddItem("902,速写本,,item_142,1,,,0,25,0,0,3");
   Open<PanelSchoolMart>();
   for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(ui.IsActive(Row("PanelSchoolMart", slot)), slot < 7) << slot;
   EXPECT_TRUE(ToolsUtil::LoadData<std::vector<BagConfigData>>(K::save_keyMarkListThree).empty());

@@ -31,6 +31,31 @@ TEST(InputWidgetsTest, InputFieldTypesChineseUpToItsLimitAndEndsEditOnce) {
   EXPECT_EQ(ends, (std::vector<std::string>{"张三李"}));
 }
 
+TEST(InputWidgetsTest, TypedShortcutsGoToTheActiveScreenUnlessAFieldIsFocused) {
+  testing::Harness h(testing::UiFixtureOptions());
+  testing::UiDriver ui(h);
+  auto& events = h.app().Service<EventSystem>();
+  GameObject* screen = h.app().scene().Create("Screen", h.app().Service<UiRoot>().common());
+  std::vector<std::string> heard;
+  events.AddTextListener(screen->AddComponent<Component>(), [&](const std::string& t) { heard.push_back(t); });
+  GameObject* field = h.app().scene().Create("Field", h.app().Service<UiRoot>().common());
+  field->AddComponent<Image>();
+  field->AddComponent<InputField>();
+
+  events.TextInput("q");
+  ASSERT_TRUE(ui.TypeText("UIRoot/Common/Field", "ab"));  // a focused field keeps what is typed
+  EXPECT_EQ(ui.Text("UIRoot/Common/Field"), "ab");
+  events.SetSelected(nullptr);
+  screen->SetActive(false);
+  events.TextInput("w");
+  screen->SetActive(true);
+  events.TextInput("e");
+  h.app().scene().Destroy(screen);
+  h.Step();
+  events.TextInput("r");
+  EXPECT_EQ(heard, (std::vector<std::string>{"q", "e"}));
+}
+
 TEST(InputWidgetsTest, ScrollRectDragsWithinTheContentEdges) {
   testing::Harness h(testing::UiFixtureOptions());
   testing::UiDriver ui(h);

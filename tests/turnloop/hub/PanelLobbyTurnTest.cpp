@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/turnloop/hub/HubFixture.h"
+#include "turnloop/date/PanelTalkChat.h"
 #include "turnloop/settlement/PanelProcessing.h"
 #include "academics/lessons/PanelClass.h"
 
@@ -330,6 +331,7 @@ TEST_P(EndOfTurn, Outcome) {
   if (c.escape) ToolsUtil::SaveData(K::save_keySumerrDuJiaStatue, true);
   if (c.talent50) Gm().talentList.push_back(TalentData{.ID = 50, .name = "夜猫子", .values = 12.7f});
   ToolsUtil::SaveData(K::save_keyChatYueHuiSucess, c.dateAgreed);
+  if (c.dateAgreed) ToolsUtil::SaveData(K::save_keyYueHuiNpcId, 101);
   ToolsUtil::SaveData(K::save_keyYueHuiEnterMap, c.mapVisited);
   Gm().event_A_Data.clear();
   Open();
@@ -354,6 +356,8 @@ TEST_P(EndOfTurn, Outcome) {
   if (!c.screen.empty()) {
     EXPECT_NE(log.find(c.screen + " is not built yet"), std::string::npos) << log;
   }
+  // A missed date waits in its talk; the free time ends when the talk does.
+  EXPECT_EQ(panels().IsOpen<PanelTalkChat>(), c.dateAgreed && !c.mapVisited && !c.escape);
   Gm().IsProdect = true;
 }
 
@@ -362,8 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
     Hub, EndOfTurn,
     ::testing::Values(SleepCase{"SleepEndsFreeTime", false, true, 2, false, false, false, 4, 10, "", 0},
                       SleepCase{"Talent50AddsFatigueUnclamped", false, true, 2, false, false, true, 4, 22, "", 0},
-                      SleepCase{"AgreedDateOpensTheDateTalkFirst", false, true, 2, true, false, false, 4, 10,
-                                "PanelTalkChat", 0},
+                      SleepCase{"AgreedDateOpensTheDateTalkFirst", false, true, 2, true, false, false, 3, 10, "", 0},
                       SleepCase{"DateAlreadyMetOnTheMap", false, true, 2, true, true, false, 4, 10, "", 0},
                       SleepCase{"EscapeWithPointsPlaysItsEvent", true, true, 1, false, false, false, 3, 10, "", 31072},
                       SleepCase{"EscapeWithoutPointsEndsFreeTime", true, true, 0, true, false, true, 4, 10, "", 0},

@@ -9,6 +9,8 @@
 #include "campus/map/PanelBigMap.h"
 #include "campus/shops/PanelOnLine.h"
 #include "tests/turnloop/hub/HubFixture.h"
+#include "campus/phone/PanelChat.h"
+#include "turnloop/date/PanelTalkChat.h"
 
 namespace Veltric::testing {
 namespace {
@@ -89,7 +91,7 @@ TEST_F(PlaceMenu, ReleaseModeShowsOnlyUnlockedFirstLevelEntries) {
 TEST_F(PlaceMenu, DevelopmentModeShowsLockedEntriesAndMoreThanEightShowTheMarker) {
   Gm().IsProdect = false;
   Open();
-  EXPECT_EQ(Menu().size(), 11u);
+  EXPECT_EQ(Menu().size(), 12u);  // with the campus supermarket
   EXPECT_TRUE(Shown("GoNodeBottom/GoDown"));
 }
 
@@ -191,11 +193,24 @@ TEST_F(PlaceMenu, TheCityMapOnceATermTurnThenItsEvent) {
 
 TEST_F(PlaceMenu, TheCityMapWithAnAgreedDateGoesThroughTheDateTalk) {
   ToolsUtil::SaveData(K::save_keyChatYueHuiSucess, true);
+  ToolsUtil::SaveData(K::save_keyYueHuiNpcId, 101);
+  Open();
+  TapLogged("出门");
+  EXPECT_TRUE(ToolsUtil::LoadData<bool>(K::save_keyYueHuiEnterMap));
+  EXPECT_TRUE(panels().IsOpen<PanelTalkChat>());
+  EXPECT_FALSE(panels().IsOpen<PanelBigMap>()) << "the map waits for the talk";
+  ASSERT_TRUE(ui.Tap("UIRoot/Common/PanelTalkChat/GoContent/Box/BtnContinue"));
+  EXPECT_TRUE(panels().IsOpen<PanelBigMap>());
+  EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyHaveMap), 1);
+}
+
+TEST_F(PlaceMenu, AnAgreedDateWithoutItsCharacterCountsAsNotAgreed) {
+  ToolsUtil::SaveData(K::save_keyChatYueHuiSucess, true);
   Open();
   const std::string log = TapLogged("出门");
-  EXPECT_NE(log.find("PanelTalkChat is not built yet"), std::string::npos) << log;
-  EXPECT_TRUE(panels().IsOpen<PanelBigMap>()) << "the map opens after the date talk";
-  EXPECT_TRUE(ToolsUtil::LoadData<bool>(K::save_keyYueHuiEnterMap));
+  EXPECT_NE(log.find("treated as not agreed"), std::string::npos) << log;
+  EXPECT_TRUE(panels().IsOpen<PanelBigMap>());
+  EXPECT_FALSE(panels().IsOpen<PanelTalkChat>());
 }
 
 TEST_F(PlaceMenu, OutsideIsAnOrdinaryPlaceInHolidays) {
@@ -210,7 +225,8 @@ TEST_F(PlaceMenu, OutsideIsAnOrdinaryPlaceInHolidays) {
 TEST_F(PlaceMenu, ThePhoneOpensTheChatsForFree) {
   EditRole([](RoleInfo& r) { r.LingPai = 0; });
   Open();
-  EXPECT_NE(TapLogged("手机").find("PanelChat is not built yet"), std::string::npos);
+  TapLogged("手机");
+  EXPECT_TRUE(panels().IsOpen<PanelChat>());
   EXPECT_EQ(Points(), 0);
 }
 

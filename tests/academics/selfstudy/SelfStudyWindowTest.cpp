@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "academics/courses/CourseCommit.h"
+#include "academics/selfstudy/PanelSelfStudy.h"
+#include "core/GameSetup.h"
+#include "core/rules/ToolsUtil.h"
+#include "engine/app/App.h"
+#include "engine/assets/ImageDecode.h"
+#include "engine/render/WindowService.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PanelManager.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace Veltric {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::PixelAt;
+using engine::testing::Rgb;
+
+// The self-study in play in the game's window: the background, the wheels and the falling items
+// are drawn from their pictures. The frame is kept as build/selfstudy_in_play.png.
+TEST(SelfStudyWindowTest, TheGameInPlayShowsItsPictures) {
+  if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
+  engine::testing::UseSoftwareGl();
+  fs::path dir = fs::temp_directory_path() / ("selfstudy-window-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  engine::AppOptions options;
+  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
+  options.dataDir = dir.string();
+  engine::App app(options);
+  GameSetup::Prepare(app);
+  ASSERT_TRUE(GameSetup::LoadTables(app).ok());
+  auto& window = app.Service<engine::WindowService>();
+  std::string error;
+  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
+  GameManager::Instance().CurrentRoleId = 1;
+  RoleInfo role;
+  role.CurrentTurn = 5;
+  role.KnowLedge = role.Logic = role.Expression = role.Memorization = role.Emotion = 300;
+  ToolsUtil::SaveRole(role);
+  CourseCommit::Commit(*ToolsUtil::GetCourseDataById(116), *ToolsUtil::GetCourseDataById(106),
+                       *ToolsUtil::GetCourseDataById(111));
+  auto opened = app.Service<engine::PanelManager>().Open<PanelSelfStudy>(PanelSelfStudyData{}, engine::PanelManager::kCommon);
+  ASSERT_TRUE(opened) << opened.error();
+  app.Service<engine::EventSystem>().KeyPress(engine::Key::Space);  // continue: the run starts 3.5 s later
+
+  engine::Rect wheel{};
+  size_t falling = 0;
+  app.AddExitHook([&] {
+    wheel = app.scene().Find("UIRoot/Common/PanelSelfStudy/Wheels/Wheel2/TransCircle22")->transform().worldRect();
+    engine::GameObject* content = app.scene().Find("UIRoot/Common/PanelSelfStudy/TransConten");
+    for (size_t i = 0; i < content->childCount(); ++i) falling += content->child(i)->activeSelf();
+  });
+  fs::path shot = fs::path(UNIVERSITY_SOURCE_DIR) / "build" / "selfstudy_in_play.png";
+  fs::create_directories(shot.parent_path());
+  window.ScreenshotAfter(6.0, shot.string());
+  app.Run();
+  ASSERT_TRUE(window.screenshotResult());
+  ASSERT_EQ(*window.screenshotResult(), "");
+  std::ifstream in(shot, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto frame = engine::DecodeImage(bytes);
+  ASSERT_TRUE(frame);
+  EXPECT_GE(falling, 3u) << "items fall in every lane";
+
+  // The colour wheel shows its palette sectors: blue, green and red pixels inside its rect.
+  int blue = 0, green = 0, red = 0;
+  for (int y = static_cast<int>(wheel.y); y < static_cast<int>(wheel.y + wheel.height); ++y)
+    for (int x = static_cast<int>(wheel.x); x < static_cast<int>(wheel.x + wheel.width); ++x) {
+      if (x < 0 || y < 0 || x >= frame->width || y >= frame->height) continue;
+      const Rgb c = PixelAt(*frame, x, y);
+      blue += c.b > 150 && c.r < 100;
+      green += c.g > 150 && c.r < 140 && c.b < 160;
+      red += c.r > 200 && c.g < 140 && c.b < 120;
+    }
+  EXPECT_GT(blue, 50);
+  EXPECT_GT(green, 50);
+  EXPECT_GT(red, 50);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace Veltric
