@@ -9,6 +9,7 @@
 #include "core/rules/ToolsUtil.h"
 #include "core/ui/ScreenDirectory.h"
 #include "tests/academics/AcademicsFixture.h"
+#include "turnloop/ending/GraduationReport.h"
 
 namespace Veltric::testing {
 namespace {
@@ -171,6 +172,12 @@ TEST_F(ThesisScenarioTest, ProposesResearchesMergesAndWritesToItsGrade) {
   EXPECT_EQ(ToolsUtil::LoadData<int>(K::save_keyLunWenYouXiu), grade);
   // The report's name and bonus come from the saved proposal.
   EXPECT_FALSE(ProposalRules::Name(topic).empty());
+  // The graduation report shows this thesis: its title, then the teachers' verdict by the grade.
+  const GraduationReportData report =
+      GraduationReport::Build(GraduationInputs::Load(), GameManager::Instance().endSpecialData);
+  EXPECT_NE(report.detail.find("你的论文题目是《"), std::string::npos) << report.detail;
+  EXPECT_NE(report.detail.find(grade == 0 ? "获得了导师们的一致称赞。" : "导师们给予了认可。"), std::string::npos)
+      << report.detail;
   EXPECT_TRUE(Store().size() == 1u) << Store().size();  // the merged material is left
 }
 
