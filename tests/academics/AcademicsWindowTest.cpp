@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +20,7 @@
 #include "engine/assets/ImageDecode.h"
 #include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
+#include "tests/core/GameWindowApp.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace Veltric {
@@ -63,19 +62,12 @@ class AcademicsWindowTest : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(AcademicsWindowTest, ShowsTextAndPictures) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
-  engine::testing::UseSoftwareGl();
   const Screen& screen = GetParam();
-  fs::path dir = fs::temp_directory_path() / ("academics-window-" + std::to_string(getpid()) + screen.name);
-  fs::create_directories(dir);
-  engine::AppOptions options;
-  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-  options.dataDir = dir.string();
-  engine::App app(options);
-  GameSetup::Prepare(app);
-  ASSERT_TRUE(GameSetup::LoadTables(app).ok());
-  auto& window = app.Service<engine::WindowService>();
-  std::string error;
-  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
+  testing::GameWindowApp game;
+  ASSERT_TRUE(game.ok()) << game.error();
+  engine::App& app = game.app();
+  auto& window = game.window();
+  const fs::path& dir = game.dir();
   PrepareRole(screen.chosen);
   const std::string iconPath = screen.open(app.Service<engine::PanelManager>());
 
@@ -107,8 +99,6 @@ TEST_P(AcademicsWindowTest, ShowsTextAndPictures) {
     }
   EXPECT_GT(white, 20) << screen.name;
   EXPECT_GT(coloured, 20) << screen.name;
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,15 +5,15 @@
 
 namespace Veltric {
 
-// Screens that later work builds (activities, the lesson result, the meal result, the ending
-// screen). Until a screen exists, asking for it logs a line and the run goes
-// on as the screen's end would make it, so no phase waits on a screen that never opens. Each
-// function is replaced by the real open call once its screen is built.
+// The screens the story and the hub ask for (activities, the lesson result, the meal result, the
+// ending screen, the date talk). Each opens the real screen; where one cannot open (nobody
+// registered it, or it refuses), a line is logged and the run goes on as the screen's end would
+// make it, so no phase waits on a screen that never opens.
 class PendingScreens {
  public:
   // An activity of a system type: the screen registered for it opens; for a type without one
-  // (or one that fails to open), the dialogue that launched it is closed (type 11 had only hidden it), the
-  // hub's bottom menu comes back and the play queue goes on.
+  // (or one that fails to open), the dialogue that launched it is closed (type 11 had only
+  // hidden it), the hub's bottom menu comes back and the play queue goes on.
   static void Activity(int systemType, const std::string& layoutPath);
   // The lesson result with the parked result; a parked result that names no lesson is used up
   // and the lesson loop goes on.

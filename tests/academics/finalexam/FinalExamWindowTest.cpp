@@ -17,7 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/engine/save/TempDir.h"
+#include "tests/core/GameWindowApp.h"
 #include "tests/turnloop/ScreenshotPixels.h"
 
 namespace Veltric {
@@ -34,17 +34,10 @@ using testing::Near;
 // crossing the play area under fire, the launcher with its gauge, the score bar and the skills.
 TEST(FinalExamWindow, TheShootingGameInPlayShowsTargetsPencilsAndTheScoreBar) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display: window test skipped";
-  engine::testing::UseSoftwareGl();
-  engine::testing::TempDir temp;
-  engine::AppOptions options;
-  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-  options.dataDir = temp.path().string();
-  engine::App app(options);
-  auto& window = app.Service<engine::WindowService>();
-  std::string error;
-  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
-  GameSetup::Prepare(app);
-  ASSERT_TRUE(GameSetup::LoadTables(app));
+  testing::GameWindowApp game;
+  ASSERT_TRUE(game.ok()) << game.error();
+  engine::App& app = game.app();
+  auto& window = game.window();
   engine::Random::Seed(11);
 
   GameManager& gm = GameManager::Instance();
@@ -77,7 +70,7 @@ TEST(FinalExamWindow, TheShootingGameInPlayShowsTargetsPencilsAndTheScoreBar) {
     events.PointerDown(0, {area.x + area.width * 0.3f, area.y + area.height * 0.5f});
   });
 
-  const std::filesystem::path shot = temp.path() / "final_exam.png";
+  const std::filesystem::path shot = game.dir() / "final_exam.png";
   window.ScreenshotAfter(7.5, shot.string());
   app.Run();
   ASSERT_TRUE(window.screenshotResult());

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +14,7 @@
 #include "engine/render/WindowService.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PanelManager.h"
+#include "tests/core/GameWindowApp.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace Veltric {
@@ -29,18 +28,10 @@ using engine::testing::Rgb;
 // are drawn from their pictures. The frame is kept as build/selfstudy_in_play.png.
 TEST(SelfStudyWindowTest, TheGameInPlayShowsItsPictures) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
-  engine::testing::UseSoftwareGl();
-  fs::path dir = fs::temp_directory_path() / ("selfstudy-window-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  engine::AppOptions options;
-  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-  options.dataDir = dir.string();
-  engine::App app(options);
-  GameSetup::Prepare(app);
-  ASSERT_TRUE(GameSetup::LoadTables(app).ok());
-  auto& window = app.Service<engine::WindowService>();
-  std::string error;
-  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
+  testing::GameWindowApp game;
+  ASSERT_TRUE(game.ok()) << game.error();
+  engine::App& app = game.app();
+  auto& window = game.window();
   GameManager::Instance().CurrentRoleId = 1;
   RoleInfo role;
   role.CurrentTurn = 5;
@@ -84,8 +75,6 @@ TEST(SelfStudyWindowTest, TheGameInPlayShowsItsPictures) {
   EXPECT_GT(blue, 50);
   EXPECT_GT(green, 50);
   EXPECT_GT(red, 50);
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 }  // namespace

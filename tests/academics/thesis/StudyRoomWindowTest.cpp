@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +14,7 @@
 #include "engine/assets/ImageDecode.h"
 #include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
+#include "tests/core/GameWindowApp.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace Veltric {
@@ -42,18 +41,11 @@ MatChaLunData Material(int id, int type) {
 // merge slot filled, and the writing tab's bars. The frame is kept at build/screenshots/study_room.png.
 TEST(StudyRoomWindowTest, ShowsMaterialsAndPictures) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
-  engine::testing::UseSoftwareGl();
-  fs::path dir = fs::temp_directory_path() / ("study-room-window-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  engine::AppOptions options;
-  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-  options.dataDir = dir.string();
-  engine::App app(options);
-  GameSetup::Prepare(app);
-  ASSERT_TRUE(GameSetup::LoadTables(app).ok());
-  auto& window = app.Service<engine::WindowService>();
-  std::string error;
-  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
+  testing::GameWindowApp game;
+  ASSERT_TRUE(game.ok()) << game.error();
+  engine::App& app = game.app();
+  auto& window = game.window();
+  const fs::path& dir = game.dir();
 
   GameManager::Instance().CurrentRoleId = 1;
   RoleInfo role;
@@ -102,8 +94,6 @@ TEST(StudyRoomWindowTest, ShowsMaterialsAndPictures) {
   };
   EXPECT_GT(purple(ball), 100);
   EXPECT_GT(purple(slot), 100);
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/engine/save/TempDir.h"
+#include "tests/core/GameWindowApp.h"
 #include "tests/turnloop/ScreenshotPixels.h"
 
 namespace Veltric {
@@ -42,17 +42,10 @@ ItemData_SO Piece(int id, int type) {
 template <class P>
 void Shoot(const std::string& file, const std::function<void(P&)>& prepare, const std::vector<std::string>& paths,
            std::map<std::string, Rect>& rects, std::optional<engine::ImageData>& frame) {
-  engine::testing::UseSoftwareGl();
-  engine::testing::TempDir temp;
-  engine::AppOptions options;
-  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-  options.dataDir = temp.path().string();
-  engine::App app(options);
-  auto& window = app.Service<engine::WindowService>();
-  std::string error;
-  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
-  GameSetup::Prepare(app);
-  ASSERT_TRUE(GameSetup::LoadTables(app));
+  testing::GameWindowApp game;
+  ASSERT_TRUE(game.ok()) << game.error();
+  engine::App& app = game.app();
+  auto& window = game.window();
   GameManager::Instance().CurrentRoleId = 1;
   RoleInfo role;
   role.FirstName = "林";

@@ -18,7 +18,7 @@
 #include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/engine/save/TempDir.h"
+#include "tests/core/GameWindowApp.h"
 #include "tests/turnloop/ScreenshotPixels.h"
 
 namespace Veltric {
@@ -36,17 +36,10 @@ void Shoot(const std::string& name, const std::function<engine::GameObject*(engi
            const std::vector<std::string>& widgets,
            const std::function<void(const engine::ImageData&, const std::map<std::string, Rect>&)>& check) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display: window test skipped";
-  engine::testing::UseSoftwareGl();
-  engine::testing::TempDir temp;
-  engine::AppOptions options;
-  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-  options.dataDir = temp.path().string();
-  engine::App app(options);
-  auto& window = app.Service<engine::WindowService>();
-  std::string error;
-  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
-  GameSetup::Prepare(app);
-  ASSERT_TRUE(GameSetup::LoadTables(app));
+  testing::GameWindowApp game;
+  ASSERT_TRUE(game.ok()) << game.error();
+  engine::App& app = game.app();
+  auto& window = game.window();
   GameManager::Instance().CurrentRoleId = 1;
   RoleInfo role;
   role.FirstName = "林";
@@ -67,7 +60,7 @@ void Shoot(const std::string& name, const std::function<engine::GameObject*(engi
     ASSERT_NE(o, nullptr) << path;
     rects[path] = o->transform().worldRect();
   }
-  const std::filesystem::path shot = temp.path() / (name + ".png");
+  const std::filesystem::path shot = game.dir() / (name + ".png");
   window.ScreenshotAfter(1.5, shot.string());
   app.Run();
   ASSERT_TRUE(window.screenshotResult());

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +16,7 @@
 #include "engine/assets/ImageDecode.h"
 #include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
+#include "tests/core/GameWindowApp.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace Veltric {
@@ -44,19 +43,12 @@ class SummerWindowTest : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(SummerWindowTest, ShowsPictureAndText) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
-  engine::testing::UseSoftwareGl();
   const Screen& screen = GetParam();
-  fs::path dir = fs::temp_directory_path() / ("summer-window-" + std::to_string(getpid()) + screen.name);
-  fs::create_directories(dir);
-  engine::AppOptions options;
-  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-  options.dataDir = dir.string();
-  engine::App app(options);
-  GameSetup::Prepare(app);
-  ASSERT_TRUE(GameSetup::LoadTables(app).ok());
-  auto& window = app.Service<engine::WindowService>();
-  std::string error;
-  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
+  testing::GameWindowApp game;
+  ASSERT_TRUE(game.ok()) << game.error();
+  engine::App& app = game.app();
+  auto& window = game.window();
+  const fs::path& dir = game.dir();
   GameManager::Instance().CurrentRoleId = 1;
   RoleInfo role;
   role.FirstName = "林";
@@ -97,8 +89,6 @@ TEST_P(SummerWindowTest, ShowsPictureAndText) {
   const int area = (screen.x1 - screen.x0) * (screen.y1 - screen.y0);
   EXPECT_GT(ground, area / 3) << screen.name << ": the card's picture";
   EXPECT_GT(ink, 200) << screen.name << ": its text";
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,7 +17,7 @@
 #include "engine/ui/UiRoot.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/turnloop/ScreenshotPixels.h"
-#include "tests/engine/save/TempDir.h"
+#include "tests/core/GameWindowApp.h"
 #include "turnloop/dialogue/PanelTalk.h"
 #include "turnloop/story/MonoGloalEventHandle.h"
 
@@ -34,17 +34,10 @@ using testing::Near;
 // The game's window showing the shipped opening: the counsellor's line over the dorm.
 TEST(PanelTalkWindow, ADialogueLineShowsThePortraitTheSpeakersNameAndChineseText) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display: window test skipped";
-  engine::testing::UseSoftwareGl();
-  engine::testing::TempDir temp;
-  engine::AppOptions options;
-  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-  options.dataDir = temp.path().string();
-  engine::App app(options);
-  auto& window = app.Service<engine::WindowService>();
-  std::string error;
-  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
-  GameSetup::Prepare(app);
-  ASSERT_TRUE(GameSetup::LoadTables(app));
+  testing::GameWindowApp game;
+  ASSERT_TRUE(game.ok()) << game.error();
+  engine::App& app = game.app();
+  auto& window = game.window();
   auto* service = app.scene().Create("StartGame")->AddComponent<MonoGloalEventHandle>();
   app.Service<engine::UiRoot>().common()->AddComponent<CamerShake>();
 
@@ -76,7 +69,7 @@ TEST(PanelTalkWindow, ADialogueLineShowsThePortraitTheSpeakersNameAndChineseText
   auto rectOf = [&](const char* path) { return talk->gameObject()->Find(path)->transform().worldRect(); };
   const Rect portrait = rectOf("GoContent/SprRightRole"), plate = rectOf("GoContent/Box/NameRight");
   const Rect name = rectOf("GoContent/Box/NameRight/TxtRightName"), text = rectOf("GoContent/Box/CurrText");
-  const std::filesystem::path shot = temp.path() / "talk.png";
+  const std::filesystem::path shot = game.dir() / "talk.png";
   window.ScreenshotAfter(2.0, shot.string());
   app.Run();
   ASSERT_TRUE(window.screenshotResult());

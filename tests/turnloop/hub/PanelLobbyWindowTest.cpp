@@ -17,7 +17,7 @@
 #include "engine/ui/UiRoot.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/turnloop/ScreenshotPixels.h"
-#include "tests/engine/save/TempDir.h"
+#include "tests/core/GameWindowApp.h"
 #include "turnloop/hub/PanelLobby.h"
 #include "turnloop/story/MonoGloalEventHandle.h"
 
@@ -35,17 +35,10 @@ using testing::Near;
 // calendar, the battery and the bottom bar with its place icons.
 TEST(PanelLobbyWindow, FreeTimeShowsTheDormTheRoleTheBatteryAndThePlaces) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display: window test skipped";
-  engine::testing::UseSoftwareGl();
-  engine::testing::TempDir temp;
-  engine::AppOptions options;
-  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-  options.dataDir = temp.path().string();
-  engine::App app(options);
-  auto& window = app.Service<engine::WindowService>();
-  std::string error;
-  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
-  GameSetup::Prepare(app);
-  ASSERT_TRUE(GameSetup::LoadTables(app));
+  testing::GameWindowApp game;
+  ASSERT_TRUE(game.ok()) << game.error();
+  engine::App& app = game.app();
+  auto& window = game.window();
   app.scene().Create("StartGame")->AddComponent<MonoGloalEventHandle>();
   app.Service<engine::UiRoot>().common()->AddComponent<CamerShake>();
 
@@ -79,7 +72,7 @@ TEST(PanelLobbyWindow, FreeTimeShowsTheDormTheRoleTheBatteryAndThePlaces) {
     rects[path] = hub->Find(path)->transform().worldRect();
   auto rectOf = [&](const char* path) { return rects.at(path); };
 
-  const std::filesystem::path shot = temp.path() / "hub.png";
+  const std::filesystem::path shot = game.dir() / "hub.png";
   window.ScreenshotAfter(2.0, shot.string());
   app.Run();
   ASSERT_TRUE(window.screenshotResult());

@@ -17,7 +17,7 @@
 #include "engine/ui/PanelManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/turnloop/ScreenshotPixels.h"
-#include "tests/engine/save/TempDir.h"
+#include "tests/core/GameWindowApp.h"
 #include "turnloop/settlement/PanelProcessing.h"
 
 namespace Veltric {
@@ -44,17 +44,10 @@ double DarkShare(const engine::ImageData& frame, const Rect& r) {
 // the continue button once every line is shown.
 TEST(PanelProcessingWindow, TheFinishedReportShowsItsLinesTheBarAndTheContinueButton) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display: window test skipped";
-  engine::testing::UseSoftwareGl();
-  engine::testing::TempDir temp;
-  engine::AppOptions options;
-  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-  options.dataDir = temp.path().string();
-  engine::App app(options);
-  auto& window = app.Service<engine::WindowService>();
-  std::string error;
-  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
-  GameSetup::Prepare(app);
-  ASSERT_TRUE(GameSetup::LoadTables(app));
+  testing::GameWindowApp game;
+  ASSERT_TRUE(game.ok()) << game.error();
+  engine::App& app = game.app();
+  auto& window = game.window();
 
   GameManager& gm = GameManager::Instance();
   gm.CurrentRoleId = 1;
@@ -93,7 +86,7 @@ TEST(PanelProcessingWindow, TheFinishedReportShowsItsLinesTheBarAndTheContinueBu
   const Rect button = rectOf("GoWhite"), bar = rectOf("Frame/GoBgProcess");
   const Rect firstRow = rectOf("GoScroll/Viewport"), frameRect = rectOf("Frame");
 
-  const std::filesystem::path shot = temp.path() / "settlement.png";
+  const std::filesystem::path shot = game.dir() / "settlement.png";
   window.ScreenshotAfter(2.6, shot.string());
   app.Run();
   ASSERT_TRUE(window.screenshotResult());
