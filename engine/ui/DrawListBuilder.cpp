@@ -97,18 +97,104 @@ void DrawListBuilder::ApplyLayouts(Scene& scene) {
 }
 
 void DrawListBuilder::Begin(Vec2 canvasSize) {
-  ++frame_;
   list_.canvasSize = canvasSize;
+  meshesBuilt_ = 0;
+  roots_.clear();
+}
+
+void DrawListBuilder::Add(GameObject& root) { roots_.push_back(&root); }
+
+void DrawListBuilder::End() {
+  const bool sameRoots = SameRoots();
+  if (sameRoots && seenValid_ && Replay()) return;
+  // Recording costs the walk a little: worth it after a frame that drew nothing new or a change
+  // of structure (what usually comes next is a still frame), not while something keeps changing.
+  Build(!sameRoots || listKept_);
+}
+
+// The same roots, and no object added, removed, moved, activated or deactivated under them:
+// the walk would visit the objects it saw last time, in the same order.
+bool DrawListBuilder::SameRoots() const {
+  if (roots_.size() != walked_.size()) return false;
+  for (size_t i = 0; i < roots_.size(); ++i) {
+    const GameObject& r = *roots_[i];
+    const RootKey& k = walked_[i];
+    if (r.handle().slot != k.object.slot || r.handle().generation != k.object.generation || &r.scene() != k.scene ||
+        r.scene().structureVersion() != k.structure)
+      return false;
+  }
+  return true;
+}
+
+// Whether every object the last walk saw would draw as it did. The object that differed last
+// time is asked first: what moves tends to keep moving.
+bool DrawListBuilder::Replay() {
+  if (lastDifference_ < seenCount_ && !Unchanged(seen_[lastDifference_])) return false;
+  for (size_t i = 0; i < seenCount_; ++i)
+    if (!Unchanged(seen_[i])) {
+      lastDifference_ = i;
+      return false;
+    }
+  return true;
+}
+
+inline bool DrawListBuilder::Unchanged(const Seen& s) {
+  if (!s.values.SameBits(s.object->transform())) return false;
+  if (s.more ? !SameAsSeen(s) : (s.first && s.first->enabled() ? s.first : nullptr) != s.graphic) return false;
+  Graphic* g = s.graphic;
+  if (!g) return true;
+  if (s.rebuilds) return false;
+  if (g->MeshSourceChanged()) {  // it remembers having said so: the walk must hear it too
+    nodes_[s.slot].sourceChanged = true;
+    return false;
+  }
+  return SameBits(g->drawColor(), s.color) && g->material == s.material && SameBits(g->uvOffset, s.uvOffset) &&
+         g->cutout == s.cutout;
+}
+
+// The rarer parts of an object, as the walk reads them.
+bool DrawListBuilder::SameAsSeen(const Seen& s) const {
+  const Node& n = nodes_[s.slot];
+  Graphic* g = Drawn(n);
+  if (g != s.graphic) return false;
+  float alpha = s.alphaIn;
+  for (CanvasGroup* group : n.groups)
+    if (group->enabled()) alpha *= group->alpha;
+  return SameBits(alpha, s.alpha) && (n.mask && n.mask->enabled() && g) == s.mask &&
+         (!s.mask || n.mask->showMaskGraphic == s.showMaskGraphic) &&
+         (n.rectMask && n.rectMask->enabled()) == s.rectMask;
+}
+
+void DrawListBuilder::Build(bool record) {
+  ++frame_;
   if (nodes_.size() < ObjectTable::slotCount()) nodes_.resize(ObjectTable::slotCount());
   cursor_ = 0;
   sequenceChanged_ = false;
   verticesChanged_ = false;
-  meshesBuilt_ = 0;
   drawn_.clear();
   newlyDrawn_ = false;
+  seenValid_ = false;  // until the walk completes
+  recording_ = record;
+  seenCount_ = 0;
+  walked_.clear();
+  for (GameObject* root : roots_) {
+    walked_.push_back({root->handle(), &root->scene(), root->scene().structureVersion()});
+    Walk(*root, {}, Parent{});
+  }
+  if (cursor_ != entries_.size()) {
+    sequenceChanged_ = true;
+    entries_.resize(cursor_);
+  }
+  if (sequenceChanged_)
+    Assemble();
+  else if (verticesChanged_)
+    PatchVertices();
+  // Drawing as many objects as last frame, none of them new, is drawing the same ones.
+  if (newlyDrawn_ || drawn_.size() != drawnBefore_.size()) ReleaseUndrawn();
+  std::swap(drawn_, drawnBefore_);
+  listKept_ = !sequenceChanged_ && !verticesChanged_;
+  seenValid_ = record;
 }
-
-void DrawListBuilder::Add(GameObject& root) { Walk(root, {}, Parent{}); }
 
 inline void DrawListBuilder::Place(const GameObject& o, Node& n, const Parent& parent) {
   const RectTransform& t = o.transform();
@@ -126,15 +212,25 @@ inline void DrawListBuilder::Place(const GameObject& o, Node& n, const Parent& p
   n.stamp = ++nextStamp_;
 }
 
-// The first enabled graphic draws; its mesh is built again only when what it is built from changed.
+// The first enabled graphic draws.
+inline Graphic* DrawListBuilder::Drawn(const Node& n) {
+  if (n.graphic && n.graphic->enabled()) return n.graphic;
+  for (Graphic* g : n.moreGraphics)
+    if (g->enabled()) return g;
+  return nullptr;
+}
+
+// Its mesh is built again only when what it is built from changed.
 // Inlined into the walk, like the other steps every object takes each frame: a frame where
 // nothing changed is little more than these comparisons.
 inline Graphic* DrawListBuilder::UpdateMesh(Node& n, float alpha) {
-  Graphic* g = n.graphic && n.graphic->enabled() ? n.graphic : nullptr;
-  for (size_t i = 0; !g && i < n.moreGraphics.size(); ++i)
-    if (n.moreGraphics[i]->enabled()) g = n.moreGraphics[i];
+  Graphic* g = Drawn(n);
   if (!g) return nullptr;
   bool rebuild = g->MeshSourceChanged();  // asked every frame: it remembers what it saw
+  if (n.sourceChanged) {
+    rebuild = true;
+    n.sourceChanged = false;
+  }
   Color color = g->drawColor();
   rebuild = rebuild || n.meshOf != g || n.hasModifiers || !SameBits(n.meshRect, n.rect) || !SameBits(n.meshColor, color);
   if (rebuild) RebuildMesh(n, *g, color);
@@ -205,6 +301,7 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
     state.SetClip(st.clip);
   }
   const bool rectMask = n.rectMask && n.rectMask->enabled();
+  if (recording_) Remember(o, n, g, mask, rectMask, st.alpha, alpha);
   const Parent here{n.stamp, slot, false};
   if (!mask && !rectMask && alpha == st.alpha) {
     if (g) Emit(state, verticesNew);
@@ -232,6 +329,30 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
   Emit(maskState, verticesNew);
 }
 
+// Field by field into the list: a record built aside and copied in waits on its own stores.
+inline void DrawListBuilder::Remember(const GameObject& o, const Node& n, Graphic* g, const Mask* mask, bool rectMask,
+                                      float alphaIn, float alpha) {
+  if (seenCount_ == seen_.size()) seen_.emplace_back();
+  Seen& s = seen_[seenCount_++];
+  s.object = &o;
+  s.first = n.graphic;
+  s.graphic = g;
+  s.slot = o.handle().slot;
+  s.more = !n.groups.empty() || n.mask || n.rectMask || !n.moreGraphics.empty();
+  s.rebuilds = n.hasModifiers;
+  s.mask = mask != nullptr;
+  s.showMaskGraphic = mask && mask->showMaskGraphic;
+  s.rectMask = rectMask;
+  s.alphaIn = alphaIn;
+  s.alpha = alpha;
+  s.values = o.transform();
+  if (!g) return;  // nothing else is compared
+  s.cutout = g->cutout;
+  s.material = g->material;
+  s.uvOffset = g->uvOffset;
+  s.color = n.meshColor;
+}
+
 void DrawListBuilder::WalkChildren(GameObject& o, const WalkState& st, const Parent& parent) {
   for (size_t i = 0, count = o.childCount(); i < count; ++i) Walk(*o.child(i), st, parent);
 }
@@ -250,20 +371,6 @@ inline void DrawListBuilder::Emit(const Entry& e, bool verticesNew) {
   else
     entries_.push_back(e);
   ++cursor_;
-}
-
-void DrawListBuilder::End() {
-  if (cursor_ != entries_.size()) {
-    sequenceChanged_ = true;
-    entries_.resize(cursor_);
-  }
-  if (sequenceChanged_)
-    Assemble();
-  else if (verticesChanged_)
-    PatchVertices();
-  // Drawing as many objects as last frame, none of them new, is drawing the same ones.
-  if (newlyDrawn_ || drawn_.size() != drawnBefore_.size()) ReleaseUndrawn();
-  std::swap(drawn_, drawnBefore_);
 }
 
 // Writes every draw's vertices straight into the list, which keeps its buffers: only the

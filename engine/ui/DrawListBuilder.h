@@ -27,13 +27,16 @@ class Scene;
 // cost does not depend on its depth. When the frame draws the same sequence as the last one,
 // only the vertices of objects that changed are written into the list (and the index buffer
 // keeps its stamp); otherwise the list is assembled again from the kept meshes.
+// When no scene drawn changed its structure, a frame first goes down the last walk's flat record
+// of what it saw, object by object in drawing order; if nothing differs, the list stays as it is
+// and the tree is not walked at all.
 class DrawListBuilder {
  public:
   // Content-size fitters, then layout groups, children before parents, over the scene's active
   // objects. Which ones there are is looked up again only when the scene's structure changed.
   void ApplyLayouts(Scene& scene);
 
-  // One frame: Begin, Add each root in drawing order, End.
+  // One frame: Begin, Add each root in drawing order, End (which draws them).
   void Begin(Vec2 canvasSize);
   void Add(GameObject& root);
   void End();
@@ -53,6 +56,7 @@ class DrawListBuilder {
     Mask* mask = nullptr;
     RectMask2D* rectMask = nullptr;
     bool hasModifiers = false;  // modifiers draw from state nobody can compare: rebuild each frame
+    bool sourceChanged = false;  // the graphic said its mesh source changed before the walk asked
     std::vector<CanvasGroup*> groups;
 
     uint64_t parentStamp = UINT64_MAX;  // the parent's placement
@@ -105,6 +109,30 @@ class DrawListBuilder {
     bool root = true;
   };
 
+  // What the last walk saw of one object, in drawing order: enough to tell that the object would
+  // draw exactly as it did, without the tree and mostly without its node.
+  struct Seen {
+    const GameObject* object;
+    Graphic* first;    // its first graphic
+    Graphic* graphic;  // the one drawn, or null
+    uint32_t slot;
+    bool more;      // canvas groups, masks or further graphics: asked of the node
+    bool rebuilds;  // mesh modifiers: never the same
+    bool cutout;
+    bool mask, showMaskGraphic, rectMask;
+    Material material;
+    float alphaIn, alpha;  // group alpha from above and its own
+    Vec2 uvOffset;
+    Color color;
+    RectPlacement values;
+  };
+  // A root drawn, with the structure its scene had.
+  struct RootKey {
+    ObjectTable::Handle object;
+    const Scene* scene;
+    uint64_t structure;
+  };
+
   struct LayoutStep {
     Ref<ContentSizeFitter> fitter;
     Ref<LayoutGroup> group;
@@ -124,11 +152,27 @@ class DrawListBuilder {
   size_t meshesBuilt_ = 0;
   std::vector<uint32_t> drawn_, drawnBefore_;  // slots drawn this frame and the last
   bool newlyDrawn_ = false;                    // an object not drawn last frame is drawn in this one
+  std::vector<GameObject*> roots_;             // this frame's, in drawing order
+  std::vector<RootKey> walked_;                // the last walk's
+  std::vector<Seen> seen_;                     // by the last walk that completed, in drawing order
+  size_t seenCount_ = 0;                       // those in use (the others keep their memory)
+  bool seenValid_ = false;
+  bool recording_ = false;  // this walk fills seen_
+  bool listKept_ = false;   // the last frame left the list as it was
+  size_t lastDifference_ = 0;  // where the last replay found one: likely to change again
 
   Node& NodeOf(const GameObject& o);
+  bool SameRoots() const;
+  bool Replay();
+  bool Unchanged(const Seen& s);
+  bool SameAsSeen(const Seen& s) const;
+  void Build(bool record);
+  static Graphic* Drawn(const Node& n);
   static void FindComponents(const GameObject& o, Node& n);
   void FindLayoutSteps(const GameObject& o);
   void Walk(GameObject& o, const WalkState& st, const Parent& parent);
+  void Remember(const GameObject& o, const Node& n, Graphic* g, const Mask* mask, bool rectMask, float alphaIn,
+                float alpha);
   void WalkChildren(GameObject& o, const WalkState& st, const Parent& parent);
   void Place(const GameObject& o, Node& n, const Parent& parent);
   Graphic* UpdateMesh(Node& n, float alpha);

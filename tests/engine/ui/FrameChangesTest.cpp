@@ -115,6 +115,28 @@ TEST_P(FrameChangesTest, NextFrameShowsTheChange) {
   EXPECT_TRUE(SameList(root.drawList(), FreshList(h), why)) << "second frame differs at " << why;
 }
 
+// The same change after a moving panel came to rest: frames that only check what the last walk
+// saw, and frames that walk without keeping a record, must not hide it either.
+TEST_P(FrameChangesTest, ShowsAfterAnimationAndStillFrames) {
+  testing::Harness h(testing::UiFixtureOptions());
+  Screen s(h);
+  for (int i = 0; i < 3; ++i) {
+    s.panel->transform().anchoredPosition.x += 10;
+    h.Step();
+  }
+  for (int i = 0; i < 3; ++i) h.Step();
+  const UiRoot& root = h.app().Service<UiRoot>();
+  std::string why;
+  ASSERT_TRUE(SameList(root.drawList(), FreshList(h), why)) << "at rest differs at " << why;
+  DrawList before = root.drawList();
+  GetParam().apply(h, s);
+  h.Step();
+  EXPECT_FALSE(SameList(root.drawList(), before, why)) << "the change does not show";
+  EXPECT_TRUE(SameList(root.drawList(), FreshList(h), why)) << "differs from a fresh build at " << why;
+  for (int i = 0; i < 2; ++i) h.Step();
+  EXPECT_TRUE(SameList(root.drawList(), FreshList(h), why)) << "later frames differ at " << why;
+}
+
 Sprite* NewSprite() {
   static Sprite sprite{"half", Texture::White(), {0, 0, 0.5f, 0.5f}, {10, 10}};
   return &sprite;
