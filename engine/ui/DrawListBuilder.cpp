@@ -43,15 +43,27 @@ void DrawListBuilder::Entry::SetClip(const std::optional<Rect>& r) {
   clip = r.value_or(Rect{});
 }
 
-inline DrawListBuilder::Node& DrawListBuilder::NodeOf(const GameObject& o) {
+// Nodes are handed out in the order objects are first drawn, so a walk reads them mostly one
+// after the other; the object table's slots are shared with components and reused in any order.
+inline uint32_t DrawListBuilder::NodeOf(const GameObject& o) {
   ObjectTable::Handle h = o.handle();
-  if (h.slot >= nodes_.size()) nodes_.resize(std::max<size_t>(h.slot + 1, ObjectTable::slotCount()));
-  Node& n = nodes_[h.slot];
-  if (n.object.generation != h.generation) {  // the slot held another object before
-    n = Node{};
-    n.object = h;
+  if (h.slot >= nodeOfSlot_.size())
+    nodeOfSlot_.resize(std::max<size_t>(h.slot + 1, ObjectTable::slotCount()), kNoNode);
+  uint32_t& index = nodeOfSlot_[h.slot];
+  if (index == kNoNode) {
+    if (freeNodes_.empty()) {
+      index = static_cast<uint32_t>(nodes_.size());
+      nodes_.emplace_back();
+    } else {
+      index = freeNodes_.back();
+      freeNodes_.pop_back();
+    }
+    nodes_[index].object = h;
+  } else if (nodes_[index].object.generation != h.generation) {  // the slot held another object before
+    nodes_[index] = Node{};
+    nodes_[index].object = h;
   }
-  return n;
+  return index;
 }
 
 void DrawListBuilder::FindComponents(const GameObject& o, Node& n) {
@@ -145,7 +157,7 @@ inline bool DrawListBuilder::Unchanged(const Seen& s) {
   if (!g) return true;
   if (s.rebuilds) return false;
   if (g->MeshSourceChanged()) {  // it remembers having said so: the walk must hear it too
-    nodes_[s.slot].sourceChanged = true;
+    nodes_[s.node].sourceChanged = true;
     return false;
   }
   return SameBits(g->drawColor(), s.color) && g->material == s.material && SameBits(g->uvOffset, s.uvOffset) &&
@@ -154,7 +166,7 @@ inline bool DrawListBuilder::Unchanged(const Seen& s) {
 
 // The rarer parts of an object, as the walk reads them.
 bool DrawListBuilder::SameAsSeen(const Seen& s) const {
-  const Node& n = nodes_[s.slot];
+  const Node& n = nodes_[s.node];
   Graphic* g = Drawn(n);
   if (g != s.graphic) return false;
   float alpha = s.alphaIn;
@@ -167,7 +179,6 @@ bool DrawListBuilder::SameAsSeen(const Seen& s) const {
 
 void DrawListBuilder::Build(bool record) {
   ++frame_;
-  if (nodes_.size() < ObjectTable::slotCount()) nodes_.resize(ObjectTable::slotCount());
   cursor_ = 0;
   sequenceChanged_ = false;
   verticesChanged_ = false;
@@ -201,7 +212,7 @@ inline void DrawListBuilder::Place(const GameObject& o, Node& n, const Parent& p
   if (n.parentStamp == parent.stamp && n.values.SameBits(t)) return;
   n.values = t;
   n.parentStamp = parent.stamp;
-  const Node* above = parent.root ? nullptr : &nodes_[parent.slot];
+  const Node* above = parent.root ? nullptr : &nodes_[parent.node];
   const Rect parentRect = above ? above->rect : Rect{};
   Rect rect = t.RectIn(parentRect);
   Mat4 local = t.LocalToParentIn(parentRect);
@@ -276,11 +287,11 @@ void DrawListBuilder::WriteVertices(const Node& n, UIVertex* out, size_t count) 
 // handed down is copied only where an object changes it (most objects do not).
 void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& parent) {
   if (!o.activeSelf() || o.destroyPending()) return;
-  const uint32_t slot = o.handle().slot;
-  Node& n = NodeOf(o);  // not used past the children: their walk may grow nodes_
+  const uint32_t node = NodeOf(o);
+  Node& n = nodes_[node];  // not used past the children: their walk may grow nodes_
   if (n.frame + 1 != frame_) newlyDrawn_ = true;
   n.frame = frame_;
-  drawn_.push_back(slot);
+  drawn_.push_back(node);
   if (n.componentsVersion != o.componentsVersion()) FindComponents(o, n);
   Place(o, n, parent);
   float alpha = st.alpha;
@@ -291,7 +302,7 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
   Mask* mask = n.mask && n.mask->enabled() && g ? n.mask : nullptr;
   Entry state;
   if (g) {
-    state.slot = slot;
+    state.node = node;
     state.vertexCount = static_cast<uint32_t>(n.local.size());
     state.texture = n.texture ? n.texture.get() : Texture::White().get();
     state.material = g->material;
@@ -301,8 +312,8 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
     state.SetClip(st.clip);
   }
   const bool rectMask = n.rectMask && n.rectMask->enabled();
-  if (recording_) Remember(o, n, g, mask, rectMask, st.alpha, alpha);
-  const Parent here{n.stamp, slot, false};
+  if (recording_) Remember(o, node, n, g, mask, rectMask, st.alpha, alpha);
+  const Parent here{n.stamp, node, false};
   if (!mask && !rectMask && alpha == st.alpha) {
     if (g) Emit(state, verticesNew);
     WalkChildren(o, st, here);
@@ -330,14 +341,14 @@ void DrawListBuilder::Walk(GameObject& o, const WalkState& st, const Parent& par
 }
 
 // Field by field into the list: a record built aside and copied in waits on its own stores.
-inline void DrawListBuilder::Remember(const GameObject& o, const Node& n, Graphic* g, const Mask* mask, bool rectMask,
-                                      float alphaIn, float alpha) {
+inline void DrawListBuilder::Remember(const GameObject& o, uint32_t node, const Node& n, Graphic* g, const Mask* mask,
+                                      bool rectMask, float alphaIn, float alpha) {
   if (seenCount_ == seen_.size()) seen_.emplace_back();
   Seen& s = seen_[seenCount_++];
   s.object = &o;
   s.first = n.graphic;
   s.graphic = g;
-  s.slot = o.handle().slot;
+  s.node = node;
   s.more = !n.groups.empty() || n.mask || n.rectMask || !n.moreGraphics.empty();
   s.rebuilds = n.hasModifiers;
   s.mask = mask != nullptr;
@@ -385,7 +396,7 @@ void DrawListBuilder::Assemble() {
   list_.commands.clear();
   DrawCommand state;
   for (const Entry& e : entries_) {
-    const Node& n = nodes_[e.slot];
+    const Node& n = nodes_[e.node];
     if (state.texture != n.texture) state.texture = n.texture;  // most draws share one: no count to touch
     state.material = e.material;
     state.uvOffset = e.uvOffset;
@@ -403,7 +414,7 @@ void DrawListBuilder::Assemble() {
 // The same draws as last frame: write the new vertices where the list holds the old ones.
 void DrawListBuilder::PatchVertices() {
   for (const Entry& e : entries_) {
-    const Node& n = nodes_[e.slot];
+    const Node& n = nodes_[e.node];
     if (n.verticesFrame != frame_) continue;
     size_t whole = e.vertexCount / 4 * 4;  // the list keeps whole quads only
     WriteVertices(n, list_.vertices.data() + e.firstVertex, whole);
@@ -413,9 +424,12 @@ void DrawListBuilder::PatchVertices() {
 
 // Objects no longer drawn give back their meshes and textures.
 void DrawListBuilder::ReleaseUndrawn() {
-  for (uint32_t slot : drawnBefore_) {
-    Node& n = nodes_[slot];
-    if (n.frame != frame_) n = Node{};
+  for (uint32_t node : drawnBefore_) {
+    Node& n = nodes_[node];
+    if (n.frame == frame_) continue;
+    nodeOfSlot_[n.object.slot] = kNoNode;
+    n = Node{};
+    freeNodes_.push_back(node);
   }
 }
 

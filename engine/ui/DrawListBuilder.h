@@ -82,7 +82,7 @@ class DrawListBuilder {
   // Laid out without implicit padding, so the draw part compares as bytes.
   struct Entry {
     const Texture* texture = nullptr;
-    uint32_t slot = 0;  // node whose vertices it draws
+    uint32_t node = 0;  // node whose vertices it draws
     uint32_t vertexCount = 0;
     Vec2 uvOffset;
     Rect clip;  // all zero unless clipped
@@ -102,10 +102,10 @@ class DrawListBuilder {
     std::optional<Rect> clip;
   };
   // The parent's placement, read from its node only by a child that must place itself again
-  // (by slot: nodes_ may grow under the walk).
+  // (by index: nodes_ may grow under the walk).
   struct Parent {
     uint64_t stamp = 0;
-    uint32_t slot = 0;
+    uint32_t node = 0;
     bool root = true;
   };
 
@@ -115,7 +115,7 @@ class DrawListBuilder {
     const GameObject* object;
     Graphic* first;    // its first graphic
     Graphic* graphic;  // the one drawn, or null
-    uint32_t slot;
+    uint32_t node;
     bool more;      // canvas groups, masks or further graphics: asked of the node
     bool rebuilds;  // mesh modifiers: never the same
     bool cutout;
@@ -142,7 +142,10 @@ class DrawListBuilder {
   std::vector<LayoutStep> layoutSteps_;  // in the order they apply
   const Scene* layoutScene_ = nullptr;
   uint64_t layoutVersion_ = UINT64_MAX;
-  std::vector<Node> nodes_;  // by object slot
+  static constexpr uint32_t kNoNode = UINT32_MAX;
+  std::vector<Node> nodes_;
+  std::vector<uint32_t> nodeOfSlot_;  // by object slot: its node, or kNoNode
+  std::vector<uint32_t> freeNodes_;
   std::vector<Entry> entries_;
   size_t cursor_ = 0;
   bool sequenceChanged_ = false;
@@ -150,7 +153,7 @@ class DrawListBuilder {
   uint64_t frame_ = 0;
   uint64_t nextStamp_ = 0;
   size_t meshesBuilt_ = 0;
-  std::vector<uint32_t> drawn_, drawnBefore_;  // slots drawn this frame and the last
+  std::vector<uint32_t> drawn_, drawnBefore_;  // nodes drawn this frame and the last
   bool newlyDrawn_ = false;                    // an object not drawn last frame is drawn in this one
   std::vector<GameObject*> roots_;             // this frame's, in drawing order
   std::vector<RootKey> walked_;                // the last walk's
@@ -161,7 +164,7 @@ class DrawListBuilder {
   bool listKept_ = false;   // the last frame left the list as it was
   size_t lastDifference_ = 0;  // where the last replay found one: likely to change again
 
-  Node& NodeOf(const GameObject& o);
+  uint32_t NodeOf(const GameObject& o);
   bool SameRoots() const;
   bool Replay();
   bool Unchanged(const Seen& s);
@@ -171,8 +174,8 @@ class DrawListBuilder {
   static void FindComponents(const GameObject& o, Node& n);
   void FindLayoutSteps(const GameObject& o);
   void Walk(GameObject& o, const WalkState& st, const Parent& parent);
-  void Remember(const GameObject& o, const Node& n, Graphic* g, const Mask* mask, bool rectMask, float alphaIn,
-                float alpha);
+  void Remember(const GameObject& o, uint32_t node, const Node& n, Graphic* g, const Mask* mask, bool rectMask,
+                float alphaIn, float alpha);
   void WalkChildren(GameObject& o, const WalkState& st, const Parent& parent);
   void Place(const GameObject& o, Node& n, const Parent& parent);
   Graphic* UpdateMesh(Node& n, float alpha);

@@ -207,5 +207,32 @@ TEST(FrameReuseTest, UnchangedFramesKeepMeshesAndBuffers) {
   EXPECT_TRUE(SameList(root.drawList(), FreshList(h), why)) << why;
 }
 
+// Objects come and go every frame (a list refilled): what a new one draws owes nothing to the
+// one whose place it takes in the builder, whether it takes it the same frame or later.
+TEST(FrameReuseTest, ReplacedObjectsDrawOnlyThemselves) {
+  testing::Harness h(testing::UiFixtureOptions());
+  Screen s(h);
+  h.Step();
+  Scene& scene = h.app().scene();
+  std::vector<GameObject*> rows;
+  std::string why;
+  for (int frame = 0; frame < 6; ++frame) {
+    for (GameObject* row : rows) scene.Destroy(row);
+    rows.clear();
+    for (int i = 0; i < (frame % 2 ? 2 : 3); ++i) {
+      GameObject* row = scene.Create("Row", s.panel);
+      row->transform().anchoredPosition = {0, static_cast<float>(-40 * i - frame)};
+      if ((frame + i) % 2)
+        row->AddComponent<Text>()->SetText("第" + std::to_string(frame) + "行");
+      else
+        row->AddComponent<Image>()->color = {0.1f * static_cast<float>(i), 0.5f, 0.5f, 1};
+      rows.push_back(row);
+    }
+    h.Step();
+    EXPECT_TRUE(SameList(h.app().Service<UiRoot>().drawList(), FreshList(h), why))
+        << "frame " << frame << ": " << why;
+  }
+}
+
 }  // namespace
 }  // namespace engine
