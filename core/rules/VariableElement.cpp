@@ -26,6 +26,10 @@ engine::Status FormatError(std::string message) {
   return engine::Status::Fail(engine::ErrorCode::Format, std::move(message));
 }
 
+engine::Status EffectCellError(const std::vector<std::string>& cell, const engine::Status& entry) {
+  return FormatError("效果 " + CellText(cell) + "：" + entry.message());
+}
+
 // The number after the first underscore, up to a second one.
 std::optional<std::string_view> NumberPart(std::string_view half) {
   const size_t bar = half.find('_');
@@ -99,12 +103,22 @@ engine::Status VariableElement::RequirementCellError(const std::vector<std::stri
 engine::Result<std::vector<VariableElement>> VariableElement::ParseEffectCell(const std::vector<std::string>& cell) {
   std::vector<VariableElement> entries;
   if (IsEmptyCell(cell)) return entries;
+  entries.reserve(cell.size());
   for (const std::string& text : cell) {
     engine::Result<VariableElement> entry = ParseEffect(text);
-    if (!entry) return FormatError("效果 " + CellText(cell) + "：" + entry.error());
+    if (!entry) return EffectCellError(cell, entry.status());
     entries.push_back(*entry);
   }
   return entries;
+}
+
+engine::Status VariableElement::CheckEffectCell(const std::vector<std::string>& cell) {
+  if (IsEmptyCell(cell)) return engine::Status::Ok();
+  for (const std::string& text : cell) {
+    const engine::Result<VariableElement> entry = ParseEffect(text);
+    if (!entry) return EffectCellError(cell, entry.status());
+  }
+  return engine::Status::Ok();
 }
 
 }  // namespace Veltric

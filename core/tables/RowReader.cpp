@@ -22,17 +22,15 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 constexpr const char* kBadListElement = "整数列表含无效元素：";
 
-// Calls fn with each "|"-separated element of cell, empty ones included. A plain loop: list
-// cells are a few bytes long.
+// Calls fn with each "|"-separated element of cell, empty ones included. Searched with find:
+// list cells of dialogue lines are long, and most cells of a row with bars have none.
 template <class Fn>
 void ForEachElement(std::string_view cell, Fn fn) {
-  size_t start = 0;
-  for (size_t i = 0; i < cell.size(); ++i) {
-    if (cell[i] != '|') continue;
-    fn(cell.substr(start, i - start));
-    start = i + 1;
+  for (size_t bar = cell.find('|'); bar != std::string_view::npos; bar = cell.find('|')) {
+    fn(cell.substr(0, bar));
+    cell.remove_prefix(bar + 1);
   }
-  fn(cell.substr(start));
+  fn(cell);
 }
 
 // The failures, out of line so the readers of the common cells stay small.
