@@ -102,6 +102,7 @@ struct LateRewardCase {
   const char* name;
   bool closeFirst;  // the screen closes while the video still plays
   bool ordered;
+  friend void PrintTo(const LateRewardCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // The release road: a fake game server that accepts every report, and the ads stand-in's
@@ -164,6 +165,7 @@ struct RefundCase {
   std::vector<double> rolls;
   int event;
   std::int64_t coins;
+  friend void PrintTo(const RefundCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TalentSeventyOne : public PanelFoodTest, public ::testing::WithParamInterface<RefundCase> {};
