@@ -1,6 +1,7 @@
 #include "core/tables/TableLoader.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "academics/lessons/LessonRules.h"
 #include "academics/thesis/MaterialRules.h"
@@ -64,6 +65,9 @@ engine::Status ParseAll(const StaticDataManager& store, GameConfigLists& lists, 
 }  // namespace
 
 engine::Status TableLoader::InItFile(const TextSource& source, size_t threads) {
+  // The longest table is about a tenth of the parse: more threads would only wait for it.
+  constexpr size_t kMostThreads = 8;
+  if (threads == 0) threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
   StaticDataManager store;
   if (engine::Status status = ReadAll(store, source); !status) return status;
   GameConfigLists lists;

@@ -10,8 +10,8 @@ namespace Veltric {
 // Loads every registered table (the body of StartGame::InItFile). Everything is read and
 // parsed into temporaries first; the table store and the GameManager lists change only when
 // all 67 tables loaded and parsed, so a failure leaves nothing half-loaded. The tables are
-// parsed side by side on up to `threads` threads (0: one per hardware thread); the outcome
-// does not depend on their number.
+// parsed side by side on up to `threads` threads (0: one per hardware thread, at most 8); the
+// outcome does not depend on their number.
 class TableLoader {
  public:
   // Ok, or the first problem: a Format error naming the table, line and column for a table
