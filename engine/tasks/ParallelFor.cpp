@@ -24,6 +24,7 @@ void ParallelFor(size_t count, size_t threads, const std::function<void(size_t)>
     }
   };
   std::vector<std::thread> helpers;
+  helpers.reserve(threads);  // before any thread starts: a failed growth must not drop a running one
   for (size_t t = 1; t < threads; ++t) {
     try {
       helpers.emplace_back(run);
