@@ -1,7 +1,8 @@
 // Loading every shipped table, scaled up to a realistic size, against the floor of reading
 // the same bytes and splitting them into lines: once into the empty tables of a fresh App (what
 // start-up does) and once more over tables already loaded (the old ones are dropped on commit).
-// The ratio counters are load time / floor time, measured side by side.
+// The loader parses the tables side by side; a load on one thread is measured too. The ratio
+// counters are load time / floor time, measured side by side.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -93,26 +94,29 @@ std::unique_ptr<engine::App> FreshApp() {
   return app;
 }
 
-bool Load(benchmark::State& state, const Veltric::TextSource& source) {
-  engine::Status status = Veltric::TableLoader::InItFile(source);
+// threads 0 is the loader's default, one per hardware thread.
+bool Load(benchmark::State& state, const Veltric::TextSource& source, size_t threads = 0) {
+  engine::Status status = Veltric::TableLoader::InItFile(source, threads);
   if (!status.ok()) state.SkipWithError(status.message().c_str());
   return status.ok();
 }
 
+// The argument is the number of threads (0: the loader's default).
 void BM_LoadIntoEmptyTables(benchmark::State& state) {
   const Veltric::TextSource source = MemorySource();
+  const auto threads = static_cast<size_t>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<engine::App> app = FreshApp();
     state.ResumeTiming();
-    if (!Load(state, source)) break;
+    if (!Load(state, source, threads)) break;
     state.PauseTiming();
     app.reset();
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes()));
 }
-BENCHMARK(BM_LoadIntoEmptyTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadIntoEmptyTables)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReloadTables(benchmark::State& state) {
   const Veltric::TextSource source = MemorySource();
@@ -132,8 +136,9 @@ void BM_ReadAndSplitLines(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndSplitLines)->Unit(benchmark::kMillisecond);
 
-// The three measured in the same iteration, in turn, so the ratios are not skewed by machine
-// drift: a load into a fresh App, a second load into the same App, the read and split.
+// The four measured in the same iteration, in turn, so the ratios are not skewed by machine
+// drift: a load into a fresh App, a second load into the same App, a load on one thread into
+// another fresh App, the read and split.
 void BM_LoadToSplitRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   auto seconds = [](Clock::time_point from, Clock::time_point to) {
@@ -142,6 +147,7 @@ void BM_LoadToSplitRatio(benchmark::State& state) {
   const Veltric::TextSource source = MemorySource();
   double emptySeconds = 0;
   double reloadSeconds = 0;
+  double oneThreadSeconds = 0;
   double splitSeconds = 0;
   for (auto _ : state) {
     std::unique_ptr<engine::App> app = FreshApp();
@@ -150,15 +156,21 @@ void BM_LoadToSplitRatio(benchmark::State& state) {
     const auto afterEmpty = Clock::now();
     const bool reloaded = loaded && Load(state, source);
     const auto afterReload = Clock::now();
+    app = FreshApp();
+    const auto beforeOneThread = Clock::now();
+    const bool oneThread = reloaded && Load(state, source, 1);
+    const auto afterOneThread = Clock::now();
     benchmark::DoNotOptimize(ReadAndSplit(source));
     const auto end = Clock::now();
-    if (!reloaded) break;
+    if (!oneThread) break;
     emptySeconds += seconds(start, afterEmpty);
     reloadSeconds += seconds(afterEmpty, afterReload);
-    splitSeconds += seconds(afterReload, end);
+    oneThreadSeconds += seconds(beforeOneThread, afterOneThread);
+    splitSeconds += seconds(afterOneThread, end);
   }
   state.counters["empty_ratio"] = splitSeconds > 0 ? emptySeconds / splitSeconds : 0;
   state.counters["reload_ratio"] = splitSeconds > 0 ? reloadSeconds / splitSeconds : 0;
+  state.counters["one_thread_empty_ratio"] = splitSeconds > 0 ? oneThreadSeconds / splitSeconds : 0;
   state.counters["MB"] = static_cast<double>(TotalBytes()) / (1 << 20);
 }
 BENCHMARK(BM_LoadToSplitRatio)->Unit(benchmark::kMillisecond);

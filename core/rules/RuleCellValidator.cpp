@@ -36,7 +36,7 @@ std::optional<CellFault> Requirement(int column, const std::vector<std::string>&
 }
 
 std::optional<CellFault> Effect(int column, const std::vector<std::string>& cell) {
-  return At(column, VariableElement::ParseEffectCell(cell).status());
+  return At(column, VariableElement::CheckEffectCell(cell));
 }
 
 // The first malformed rule cell of a record; the columns are those its ReadData reads.

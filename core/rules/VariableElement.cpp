@@ -26,6 +26,24 @@ engine::Status FormatError(std::string message) {
   return engine::Status::Fail(engine::ErrorCode::Format, std::move(message));
 }
 
+engine::Status EffectCellError(const std::vector<std::string>& cell, const engine::Status& entry) {
+  return FormatError("效果 " + CellText(cell) + "：" + entry.message());
+}
+
+using ElementParser = engine::Result<VariableElement> (*)(std::string_view);
+using CellError = engine::Status (*)(const std::vector<std::string>&, const engine::Status&);
+
+// Ok when the cell is empty or every element parses, else the cell's error for the first one
+// that does not.
+engine::Status CheckElements(const std::vector<std::string>& cell, ElementParser parse, CellError error) {
+  if (VariableElement::IsEmptyCell(cell)) return engine::Status::Ok();
+  for (const std::string& text : cell) {
+    const engine::Result<VariableElement> element = parse(text);
+    if (!element) return error(cell, element.status());
+  }
+  return engine::Status::Ok();
+}
+
 // The number after the first underscore, up to a second one.
 std::optional<std::string_view> NumberPart(std::string_view half) {
   const size_t bar = half.find('_');
@@ -83,12 +101,7 @@ int VariableElement::WholeAmount(float value) { return ClampToInt(double{value})
 bool VariableElement::IsEmptyCell(const std::vector<std::string>& cell) { return cell.empty() || cell.front().empty(); }
 
 engine::Status VariableElement::CheckRequirementCell(const std::vector<std::string>& cell) {
-  if (IsEmptyCell(cell)) return engine::Status::Ok();
-  for (const std::string& text : cell) {
-    const engine::Result<VariableElement> element = ParseRequirement(text);
-    if (!element) return RequirementCellError(cell, element.status());
-  }
-  return engine::Status::Ok();
+  return CheckElements(cell, &ParseRequirement, &RequirementCellError);
 }
 
 engine::Status VariableElement::RequirementCellError(const std::vector<std::string>& cell,
@@ -99,12 +112,17 @@ engine::Status VariableElement::RequirementCellError(const std::vector<std::stri
 engine::Result<std::vector<VariableElement>> VariableElement::ParseEffectCell(const std::vector<std::string>& cell) {
   std::vector<VariableElement> entries;
   if (IsEmptyCell(cell)) return entries;
+  entries.reserve(cell.size());
   for (const std::string& text : cell) {
     engine::Result<VariableElement> entry = ParseEffect(text);
-    if (!entry) return FormatError("效果 " + CellText(cell) + "：" + entry.error());
+    if (!entry) return EffectCellError(cell, entry.status());
     entries.push_back(*entry);
   }
   return entries;
+}
+
+engine::Status VariableElement::CheckEffectCell(const std::vector<std::string>& cell) {
+  return CheckElements(cell, &ParseEffect, &EffectCellError);
 }
 
 }  // namespace Veltric

@@ -30,6 +30,8 @@ struct VariableElement {
   static engine::Status RequirementCellError(const std::vector<std::string>& cell, const engine::Status& element);
   // Every entry of an effect cell, all or none: the first malformed entry fails the cell.
   static engine::Result<std::vector<VariableElement>> ParseEffectCell(const std::vector<std::string>& cell);
+  // The status ParseEffectCell would give, without building the entries (the start-up check).
+  static engine::Status CheckEffectCell(const std::vector<std::string>& cell);
 };
 
 }  // namespace Veltric

@@ -18,8 +18,14 @@ std::string_view TrimCell(std::string_view text) {
   return text;
 }
 
-std::optional<int> ParseCellInt(std::string_view text) { return engine::text::ParseInt(TrimCell(text)); }
+std::optional<int> ParseCellInt(std::string_view text) {
+  if (int value = 0; ReadShortInt(text, value)) return value;
+  return engine::text::ParseInt(TrimCell(text));
+}
 
-std::optional<float> ParseCellFloat(std::string_view text) { return engine::text::ParseFloat(TrimCell(text)); }
+std::optional<float> ParseCellFloat(std::string_view text) {
+  if (float value = 0; ReadShortFloat(text, value)) return value;
+  return engine::text::ParseFloat(TrimCell(text));
+}
 
 }  // namespace Veltric

@@ -22,17 +22,15 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 constexpr const char* kBadListElement = "整数列表含无效元素：";
 
-// Calls fn with each "|"-separated element of cell, empty ones included. A plain loop: list
-// cells are a few bytes long.
+// Calls fn with each "|"-separated element of cell, empty ones included. Searched with find:
+// list cells of dialogue lines are long, and most cells of a row with bars have none.
 template <class Fn>
 void ForEachElement(std::string_view cell, Fn fn) {
-  size_t start = 0;
-  for (size_t i = 0; i < cell.size(); ++i) {
-    if (cell[i] != '|') continue;
-    fn(cell.substr(start, i - start));
-    start = i + 1;
+  for (size_t bar = cell.find('|'); bar != std::string_view::npos; bar = cell.find('|')) {
+    fn(cell.substr(0, bar));
+    cell.remove_prefix(bar + 1);
   }
-  fn(cell.substr(start));
+  fn(cell);
 }
 
 // The failures, out of line so the readers of the common cells stay small.
@@ -84,42 +82,6 @@ BlockBits ScanTail(const char* end, size_t size, size_t count) {
   return ScanBlock(copy.data());
 }
 
-// Up to nine digits cannot overflow an int. They are most integer cells and are read here;
-// anything else (a sign included) goes to the general parser.
-bool ReadShortDecimal(std::string_view cell, int& value) {
-  if (cell.empty() || cell.size() > 9) return false;
-  int magnitude = 0;
-  for (char c : cell) {
-    const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
-    if (digit > 9) return false;
-    magnitude = magnitude * 10 + static_cast<int>(digit);
-  }
-  value = magnitude;
-  return true;
-}
-
-// "[-]digits[.digits]" with at most seven digits in all, most decimal cells: read as an exact
-// integer over an exact power of ten, one division rounds exactly as the general parser does.
-bool ReadShortFloat(std::string_view cell, float& value) {
-  constexpr std::array<float, 8> kPowers{1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-  const bool negative = !cell.empty() && cell.front() == '-';
-  if (negative) cell.remove_prefix(1);
-  const size_t point = cell.find('.');
-  const size_t fraction = point == std::string_view::npos ? 0 : cell.size() - point - 1;
-  const size_t digits = cell.size() - (point == std::string_view::npos ? 0 : 1);
-  if (digits == 0 || digits > 7 || point == 0 || (point != std::string_view::npos && fraction == 0)) return false;
-  int mantissa = 0;
-  for (size_t i = 0; i < cell.size(); ++i) {
-    if (i == point) continue;
-    const unsigned digit = static_cast<unsigned char>(cell[i]) - unsigned{'0'};
-    if (digit > 9) return false;
-    mantissa = mantissa * 10 + static_cast<int>(digit);
-  }
-  value = static_cast<float>(mantissa) / kPowers[fraction];
-  if (negative) value = -value;
-  return true;
-}
-
 // The integer in text (a cell or a list element) that is not a short decimal; the error says
 // what and quotes the text. Kept out of line so the common case stays small.
 [[gnu::noinline]] int ParseLongInteger(int col, std::string_view text, const char* what) {
@@ -130,7 +92,7 @@ bool ReadShortFloat(std::string_view cell, float& value) {
 
 int ParseInteger(int col, std::string_view text, const char* what = "不是整数：") {
   int value = 0;
-  if (ReadShortDecimal(text, value)) return value;
+  if (ReadShortInt(text, value)) return value;
   return ParseLongInteger(col, text, what);
 }
 
@@ -197,7 +159,6 @@ int RowReader::IntOr(int col, int emptyValue) const {
 float RowReader::FloatOr(int col, float emptyValue) const {
   std::string_view cell = Cell(col);
   if (cell.empty()) return emptyValue;
-  if (float quick = 0; ReadShortFloat(cell, quick)) return quick;
   auto value = ParseCellFloat(cell);
   if (!value) throw TableReadError(col, "不是小数：" + Quoted(cell));
   return *value;
@@ -213,11 +174,13 @@ std::string RowReader::Text(int col) const { return std::string(TextCell(col)); 
 
 std::vector<std::string> RowReader::TextList(int col) const {
   const std::string_view cell = TextCell(col);
-  std::vector<std::string> texts;
-  if (!rowHasBars_) {
-    texts.emplace_back(cell);
+  if (!rowHasBars_ || cell.find('|') == std::string_view::npos) {
+    // Made at its final size: growing an empty vector by one takes the general growth path.
+    std::vector<std::string> texts(1);
+    texts.front().assign(cell);
     return texts;
   }
+  std::vector<std::string> texts;
   texts.reserve(ElementCount(cell));
   ForEachElement(cell, [&](std::string_view element) { texts.emplace_back(element); });
   return texts;

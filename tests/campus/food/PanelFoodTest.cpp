@@ -9,6 +9,11 @@
 #include "engine/random/ScriptedRandom.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "sdk/ads/LocalAdsProvider.h"
+#include "startup/ads/RewardVideo.h"
+#include "startup/ads/VideoManager.h"
+#include "startup/net/HttpManager.h"
+#include "startup/settings/GameSettings.h"
 #include "tests/campus/ShopsFixture.h"
 
 namespace Veltric::testing {
@@ -93,6 +98,60 @@ TEST_F(PanelFoodTest, AVideoPaysAndTooFewCoinsRefuse) {
   EXPECT_EQ(Flag(), 1);
 }
 
+struct LateRewardCase {
+  const char* name;
+  bool closeFirst;  // the screen closes while the video still plays
+  bool ordered;
+  friend void PrintTo(const LateRewardCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// The release road: a fake game server that accepts every report, and the ads stand-in's
+// simulated video, which pays out when its seconds have passed on the virtual clock.
+class VideoMeal : public PanelFoodTest, public ::testing::WithParamInterface<LateRewardCase> {
+ protected:
+  void SetUp() override {
+    PanelFoodTest::SetUp();
+    Gm().IsProdect = true;
+    ASSERT_TRUE(h.app().Service<GameSettings>().Load());
+    auto& http = h.app().Service<HttpManager>();
+    http.serverUrl = "http://127.0.0.1:8765";
+    http.SetTransport([this](const std::string& url, HttpManager::Done done) {
+      reports.push_back(url.substr(21, url.find('?') - 21));
+      done({.status = 200, .body = R"({"errno":1,"data":{}})"});
+    });
+    VideoManager::Instance().initSDK();
+    ASSERT_TRUE(h.RunUntil([&] { return ads().HasAutoLoadedAd(RewardVideo::mPlacementId_rewardvideo_all); }, 1));
+    ads().behaviour.videoSeconds = 3;
+  }
+  sdk::LocalAdsProvider& ads() { return dynamic_cast<sdk::LocalAdsProvider&>(h.app().Service<sdk::Ads>().provider()); }
+  std::vector<std::string> reports;
+};
+
+TEST_P(VideoMeal, TheRewardOrdersOnlyWhileTheScreenIsOpen) {
+  const LateRewardCase& c = GetParam();
+  Order(1, true);
+  h.Step();
+  ASSERT_EQ(ads().showing(), RewardVideo::mPlacementId_rewardvideo_all) << "the video plays";
+  EXPECT_EQ(Flag(), 0) << "nothing is ordered before the reward";
+  if (c.closeFirst) {
+    // Not by its own button, which the video covers: a restart or another screen closes it.
+    Panels().Close<PanelFood>();
+    h.Step();
+  }
+  h.RunFor(3.5);
+  ASSERT_TRUE(ads().showing().empty());
+  ASSERT_EQ(reports, (std::vector<std::string>{"/v1/ad/behavior/click", "/v1/ad/behavior/reward"})) << "the reward landed";
+  EXPECT_EQ(Flag(), c.ordered ? 1 : 0);
+  EXPECT_EQ(Gm().CurrentFoodId, c.ordered ? 1 : 0);
+  EXPECT_EQ(Role().Coins, 100) << "a video meal costs nothing";
+  EXPECT_FALSE(Panels().IsOpen<PanelFood>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VideoMeal,
+                         ::testing::Values(LateRewardCase{"WhileTheScreenIsOpen", false, true},
+                                           LateRewardCase{"AfterTheScreenClosed", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PanelFoodTest, AMissingDishOrDeliveryRowOrdersNothingAndChargesNothing) {
   std::erase_if(Gm().event_D_Data, [](const EventCommonData& e) { return e.eventID == FoodOrder::kSpilt; });
   Order(1, false);
@@ -106,6 +165,7 @@ struct RefundCase {
   std::vector<double> rolls;
   int event;
   std::int64_t coins;
+  friend void PrintTo(const RefundCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TalentSeventyOne : public PanelFoodTest, public ::testing::WithParamInterface<RefundCase> {};

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "campus/map/PanelBigMap.h"
+#include "core/state/GameTypeStaue.h"
 #include "core/state/UIEventID.h"
 #include "engine/ui/Image.h"
 #include "tests/campus/ShopsFixture.h"
+#include "tests/turnloop/dialogue/TalkFixture.h"
 
 namespace Veltric::testing {
 namespace {
@@ -60,6 +62,40 @@ TEST_F(ShopsTest, APlaceSendsItsPointAndClosesTheSchoolAsksFirst) {
   ASSERT_TRUE(Panels().Open<PanelBigMap>(std::any{}, engine::PanelManager::kCommon));
   Panels().SendUIMessage(UIEventID::MapDoneEvent);
   EXPECT_FALSE(Panels().IsOpen<PanelBigMap>());
+}
+
+// The shipped tables and the story service, as in play, with the role in a term turn's free time.
+class MapWithTheStory : public StoryTest {
+ protected:
+  void SetUp() override {
+    StoryTest::SetUp();
+    ASSERT_TRUE(GameSetup::LoadTables(h.app()).ok());
+    EditRole([](RoleInfo& r) {
+      r.CurrentTurn = 5;
+      r.GameTypeStaues = static_cast<int>(GameTypeStaue::DormIng);
+    });
+  }
+  bool OpenMap() {
+    const bool opened = panels().Open<PanelBigMap>(std::any{}, engine::PanelManager::kCommon).ok();
+    h.Step();
+    return opened;
+  }
+};
+
+TEST_F(MapWithTheStory, TheFourthOpeningPlaysTheWayBackToSchoolAndItsEndClosesTheMap) {
+  for (int opening = 1; opening <= 3; ++opening) {
+    ASSERT_TRUE(OpenMap());
+    EXPECT_EQ(talk(), nullptr) << "opening " << opening << " lets the player choose";
+    ASSERT_TRUE(ui.Tap(kMap + "BtnGongYuan")) << opening;
+    h.Step();
+  }
+  ASSERT_TRUE(OpenMap());
+  ASSERT_NE(talk(), nullptr);
+  h.RunFor(2.5);  // the line types itself out
+  EXPECT_EQ(ui.Text(kText), "逛了一圈，你回到了学校。");
+  EXPECT_TRUE(panels().IsOpen<PanelBigMap>()) << "the map stays behind the dialogue";
+  ASSERT_TRUE(TapThroughTalks()) << "the dialogue is on top and ends";
+  EXPECT_FALSE(panels().IsOpen<PanelBigMap>());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/tables/RawTable.h"
 #include "core/tables/RowReader.h"
 #include "core/tables/TableReadError.h"
+#include "engine/text/Numbers.h"
 
 namespace Veltric {
 namespace {
@@ -137,6 +138,48 @@ TEST(RowReader, DecimalsReadExactlyAsTheGeneralParser) {
   for (size_t i = 0; i < cells.size(); ++i) {
     EXPECT_EQ(reader.FloatOr(static_cast<int>(i), -1.0f), *ParseCellFloat(cells[i])) << cells[i];
   }
+}
+
+// The fast paths of the cell parsers against the engine's general ones, over a sweep of the
+// short forms they take (every digit count and point position, both signs) and texts next to
+// them that they must leave to the general parser.
+TEST(CellNumbers, ShortFormsReadExactlyAsTheGeneralParsers) {
+  size_t fastInts = 0;
+  size_t fastFloats = 0;
+  for (long mantissa = 0; mantissa < 10000000; mantissa += 7919) {
+    const std::string digits = std::to_string(mantissa);
+    for (const std::string sign : {"", "-"}) {
+      const std::string whole = sign + digits;
+      int value = 0;
+      if (ReadShortInt(whole, value)) {
+        ++fastInts;
+        EXPECT_EQ(value, engine::text::ParseInt(whole)) << whole;
+      }
+      for (size_t point = 0; point <= digits.size(); ++point) {
+        const std::string text = point == digits.size() ? whole : sign + digits.substr(0, point) + "." + digits.substr(point);
+        float parsed = 0;
+        if (ReadShortFloat(text, parsed)) {
+          ++fastFloats;
+          EXPECT_EQ(parsed, *engine::text::ParseFloat(text)) << text;
+        }
+      }
+    }
+  }
+  EXPECT_GT(fastInts, 2000u);
+  EXPECT_GT(fastFloats, 10000u);
+
+  int value = 0;
+  float parsed = 0;
+  for (const char* text : {"", "-", "+1", " 1", "1 ", "1234567890", "-1234567890", "1e3", "0x1", "１"}) {
+    EXPECT_FALSE(ReadShortInt(text, value)) << text;
+  }
+  EXPECT_TRUE(ReadShortInt("-999999999", value));
+  EXPECT_EQ(value, -999999999);
+  for (const char* text : {"", "-", ".", ".5", "1.", "-.5", "1.2.3", "12345678", "1e3", "+2", " 1.5", "1,5"}) {
+    EXPECT_FALSE(ReadShortFloat(text, parsed)) << text;
+  }
+  EXPECT_EQ(ParseCellInt(" 12 "), 12);  // the general parser still takes what the fast path leaves
+  EXPECT_EQ(ParseCellFloat(".5"), 0.5f);
 }
 
 Cells Rows(const std::string& text) {

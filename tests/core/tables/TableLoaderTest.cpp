@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 #include "core/state/GameManager.h"
 #include "core/tables/DataType.h"
@@ -139,6 +141,54 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"TooFewCells", "Config/talent", "h\r\nh\r\nh\r\n1,学霸\r\n",
                     kTalent + "第4行第3列无法读取：该行只有 2 列"}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+// Several broken tables at once, loaded on 1, 2 and 8 threads: the tables are parsed side by
+// side, yet the load must report what a load of one table after the other reports.
+struct SeveralFaultsCase {
+  const char* name;
+  std::map<std::string, std::string> broken;  // path -> rows after the three header lines
+  std::string message;
+};
+
+void PrintTo(const SeveralFaultsCase& c, std::ostream* out) { *out << c.name; }
+
+class SeveralFaultsTest : public TableLoaderTest, public ::testing::WithParamInterface<SeveralFaultsCase> {};
+
+std::string ManyRows(const std::string& row, int count) {
+  std::string rows;
+  for (int i = 0; i < count; ++i) rows += row;
+  return rows;
+}
+
+TEST_P(SeveralFaultsTest, ReportsTheSameFailureOnAnyNumberOfThreads) {
+  auto tables = testing::EmptyTables();
+  for (const auto& [path, rows] : GetParam().broken) tables[path] = "h\nh\nh\n" + rows;
+  for (size_t threads : {1u, 2u, 8u}) {
+    const engine::Status status = TableLoader::InItFile(testing::MapTextSource(tables), threads);
+    EXPECT_EQ(status.code(), engine::ErrorCode::Format) << threads << " threads";
+    EXPECT_EQ(status.message(), GetParam().message) << threads << " threads";
+    EXPECT_EQ(StaticDataManager::Instance().GetTable(DataType::Setting), nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SeveralFaultsTest,
+    ::testing::Values(
+        // The long table is parsed first but comes last in parse order.
+        SeveralFaultsCase{"FirstParseFailureInParseOrder",
+                          {{"Config/setting", "1,a,,0.5\nx,b,,1\n"},
+                           {"Config/ending/speical_event", ManyRows("90001,烟花,3,0,0\n", 300) + "y,坏,3,0,0\n"}},
+                          "配置表 Config/setting 第5行第1列无法读取：不是整数：\"x\""},
+        SeveralFaultsCase{"ParseFailureBeforeRuleCellFailure",
+                          {{"Config/Event/event_a", "1,a,,,a_x:v_1,,,,,\n"}, {"Config/dailyQuest", "x\n"}},
+                          "配置表 Config/dailyQuest 第4行第1列无法读取：不是整数：\"x\""},
+        // event_o is parsed before the summer table but loaded after it.
+        SeveralFaultsCase{"FirstRuleCellFailureInLoadOrder",
+                          {{"Config/Event/event_o", "1,a,,,a_x:v_1,,,,,\n"},
+                           {"Config/summerVacation/event_aftersummerVacation", "2,b,,,b_y:v_1,,,,,\n"}},
+                          "配置表 Config/summerVacation/event_aftersummerVacation 第4行第5列无法读取：条件 "
+                          "\"b_y:v_1\"：\"b_y:v_1\" 的编号 \"y\" 不是整数"}),
+    [](const ::testing::TestParamInfo<SeveralFaultsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Veltric
