@@ -4,9 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/BenchFiles.h"
 #include "engine/save/DurableFile.h"
 #include "engine/save/SaveStore.h"
 
@@ -35,21 +33,6 @@ std::vector<Entry> HundredKilobytes() {
     entries.push_back({i, i % 12 + 1, "第" + std::to_string(i) + "回合：学习成绩提高了一点", {i, i * 2, i * 3, 7, 8}});
   }
   return entries;
-}
-
-void PlainWriteAndSync(const std::filesystem::path& path, const std::string& bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-      ::fsync(fd) != 0) {
-    std::abort();
-  }
-  ::close(fd);
-}
-
-std::filesystem::path MakeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "university-bench-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) std::abort();
-  return pattern;
 }
 
 void BM_SaveVersusPlainWrite(benchmark::State& state) {

@@ -60,9 +60,16 @@ void WindowService::ScreenshotAfter(double seconds, std::string path) {
   screenshotAfter_ = seconds;
   screenshotPath_ = std::move(path);
   screenshotResult_.reset();
+  quitAfterScreenshot_ = true;
+}
+
+void WindowService::ScreenshotNextFrame(std::string path) {
+  ScreenshotAfter(0, std::move(path));
+  quitAfterScreenshot_ = false;
 }
 
 void WindowService::Render() {
+  if (!drawing_) return;
   Vec2 size = window_->pixelSize();
   renderer_->Draw(app_.Service<UiRoot>().drawList(), size);
   if (screenshotAfter_ && Time::unscaledTime() - openedAt_ >= *screenshotAfter_) TakeScreenshot();
@@ -80,7 +87,7 @@ void WindowService::TakeScreenshot() {
     screenshotResult_ = error;
     Log::Error("screenshot failed: ", error);
   }
-  app_.Quit();
+  if (quitAfterScreenshot_) app_.Quit();
 }
 
 }  // namespace engine

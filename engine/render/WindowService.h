@@ -27,6 +27,11 @@ class WindowService : public AppService {
   // is written to path as PNG and the App quits. The App's time, not the wall clock: a slow
   // frame drops time, so on a loaded machine the wall clock runs ahead of what is on screen.
   void ScreenshotAfter(double seconds, std::string path);
+  // The next drawn frame is written to path as PNG and the App goes on (pictures along a run).
+  void ScreenshotNextFrame(std::string path);
+  // While off, frames are not drawn (input is still read): a test fast-forwarding a long run in
+  // the window draws only the frames it wants pictures of.
+  void SetDrawing(bool on) { drawing_ = on; }
   // Unset until the screenshot was tried; then empty on success, else the reason it failed.
   const std::optional<std::string>& screenshotResult() const { return screenshotResult_; }
 
@@ -43,6 +48,8 @@ class WindowService : public AppService {
   double openedAt_ = 0;
   std::optional<double> screenshotAfter_;
   std::string screenshotPath_;
+  bool quitAfterScreenshot_ = true;
+  bool drawing_ = true;
   std::optional<std::string> screenshotResult_;
 
   void Render();

@@ -32,7 +32,7 @@ Harness::Harness(HarnessOptions options)
       clock_(std::make_shared<VirtualClock>()),
       wall_(std::make_shared<VirtualWallClock>(options.startUtcMs, options.utcOffsetMinutes)) {
   AppOptions app;
-  app.headless = true;
+  app.headless = !options.window;
   app.assetsDir = options.assetsDir.empty() ? DefaultAssets() : options.assetsDir;
   app.dataDir = dataDir_;
   app.clock = clock_;

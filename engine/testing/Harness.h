@@ -15,6 +15,7 @@ struct HarnessOptions {
   int utcOffsetMinutes = 480;
   std::string dataDir;  // empty: a fresh temporary folder, removed afterwards; else kept as it is
   uint64_t randomSeed = 20270101;  // every harness draws the same numbers, so a test's run repeats
+  bool window = false;  // an App that may open a window (WindowService), still on the virtual clocks
 };
 
 // A headless App on virtual clocks with a temporary data directory, stepped by the test.

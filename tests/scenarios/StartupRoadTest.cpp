@@ -28,8 +28,7 @@
 #include "startup/title/PanelLogin.h"
 #include "startup/net/HttpManager.h"
 #include "startup/settings/GameSettings.h"
-#include "tests/engine/save/TempDir.h"
-#include "tools/devserver/GameApi.h"
+#include "tests/scenarios/LocalGameServer.h"
 
 namespace Veltric {
 namespace {
@@ -42,23 +41,7 @@ std::int64_t RealNowMs() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// The local game server on a free port, keeping its data in its own folder.
-struct LocalServer {
-  engine::testing::TempDir folder;
-  devserver::ServerData data{folder.path()};
-  devserver::DevServer server;
-  std::unique_ptr<devserver::GameApi> api;
-
-  explicit LocalServer(const std::string& key) {
-    std::string error;
-    if (!data.Load(error)) throw std::runtime_error(error);
-    devserver::GameApi::Config config;
-    config.signingKey = key;
-    api = std::make_unique<devserver::GameApi>(config, data);
-    api->RegisterOn(server);
-    if (!server.Start(0)) throw std::runtime_error("no free port");
-  }
-};
+using LocalServer = testing::LocalGameServer;
 
 // One start of the game, headless, on a data folder that outlives it.
 struct GameRun {

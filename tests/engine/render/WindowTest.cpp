@@ -141,6 +141,31 @@ TEST_F(LayoutWindowTest, WindowScreenshotShowsTextImageFilledBarAndMaskedChild) 
 
 // A click in the window reaches the widget under it (SDL's y-down flipped to the canvas), and a
 // resized window resizes the canvas.
+// Pictures along a run: undrawn frames take none, the next drawn frame is written and the App
+// goes on, and a picture taken later shows the layout as it is then.
+TEST_F(LayoutWindowTest, PicturesAlongARunKeepTheAppGoing) {
+  const fs::path first = temp.path() / "first.png", second = temp.path() / "second.png";
+  window->SetDrawing(false);
+  window->ScreenshotNextFrame(first.string());
+  app().Frame(1.0 / 30);
+  EXPECT_FALSE(window->screenshotResult()) << "an undrawn frame writes no picture";
+  window->SetDrawing(true);
+  app().Frame(1.0 / 30);
+  ASSERT_TRUE(window->screenshotResult());
+  EXPECT_EQ(*window->screenshotResult(), "");
+  EXPECT_FALSE(app().quitRequested());
+
+  root->Find("Badge")->SetActive(false);
+  window->ScreenshotNextFrame(second.string());
+  app().Frame(1.0 / 30);
+  auto before = ReadPng(first), after = ReadPng(second);
+  ASSERT_TRUE(before && after);
+  const Rect badge = root->Find("Badge")->transform().worldRect();
+  const Rgb shown = At(*before, badge, 0.5f, 0.5f), hidden = At(*after, badge, 0.5f, 0.5f);
+  EXPECT_FALSE(shown.r == hidden.r && shown.g == hidden.g && shown.b == hidden.b) << "the second picture is of its own frame";
+  EXPECT_FALSE(app().quitRequested());
+}
+
 TEST_F(LayoutWindowTest, WindowInputAndResizeReachTheUi) {
   auto& ui = this->ui();
   auto& app = this->app();
