@@ -5,67 +5,38 @@
 // returns, so no run can cost less.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 #include "bench/BenchFiles.h"
 #include "core/rules/ToolsUtil.h"
-#include "engine/prefs/PrivateSettingsFile.h"
 #include "engine/save/AlternatingFile.h"
 #include "engine/save/SaveStore.h"
-#include "engine/ui/PanelManager.h"
-#include "startup/boot/StartGame.h"
-#include "startup/settings/GameSettings.h"
-#include "tests/core/GameHarness.h"
-#include "tests/scenarios/LocalGameServer.h"
-#include "tests/scenarios/ScriptedPlayer.h"
-#include "turnloop/ending/PanelTuJian.h"
+#include "tests/scenarios/ScriptedLife.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 void BM_WholeLife(benchmark::State& state) {
   for (auto _ : state) {
-    engine::testing::TempDir dataDir;
-    const std::string key =
-        engine::PrivateSettingsFile::EnsureHexSecret(dataDir.path() / Veltric::GameSettings::kFileName, "signingKey").value();
-    Veltric::testing::GameHarness h{engine::testing::HarnessOptions{.dataDir = dataDir.path().string()}};
-    Veltric::testing::LocalGameServer server{key, [&h] { return h.wall().NowUtcMs() / 1000; }};
-    engine::testing::UiDriver ui{h};
-    Veltric::testing::ScriptedPlayer player{h, ui};
+    const Clock::time_point start = Clock::now();
+    Veltric::testing::ScriptedLife life;
     int saves = 0;
-    engine::SaveStore& store = h.app().Service<engine::SaveStore>();
+    engine::SaveStore& store = life.h.app().Service<engine::SaveStore>();
     store.SetWriter([&saves](const std::filesystem::path& path, std::string_view bytes) {
       ++saves;
       return engine::AlternatingFile::DiskWriter(path, bytes);
     });
-    if (!h.app().Service<Veltric::GameSettings>().OverrideServer(server.url())) throw std::runtime_error("server");
-
-    const Clock::time_point start = Clock::now();
-    Veltric::StartGame::Boot(h.app());
-    auto& panels = h.app().Service<engine::PanelManager>();
-    if (!player.PlayUntil([&] { return panels.IsOpen<Veltric::PanelTuJian>(); }, 6 * 3600)) {
-      state.SkipWithError(player.why().c_str());
+    if (!life.PlayToTheGallery()) {
+      state.SkipWithError(life.player.why().c_str());
       return;
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-
     // The floor: one plain durable write of the role file as it ended, times the saves made.
-    const std::string role = ReadFile(store.PathOf(Veltric::ToolsUtil::RoleFile(1)));
+    const std::string role = Veltric::testing::ScriptedLife::ReadBytes(store.PathOf(Veltric::ToolsUtil::RoleFile(1)));
     constexpr int kWrites = 50;
     const Clock::time_point plainStart = Clock::now();
-    for (int i = 0; i < kWrites; ++i) PlainWriteAndSync(dataDir.path() / "plain.bin", role);
+    for (int i = 0; i < kWrites; ++i) PlainWriteAndSync(life.dataDir.path() / "plain.bin", role);
     const double plain = std::chrono::duration<double>(Clock::now() - plainStart).count() / kWrites;
     const double turns = Veltric::ToolsUtil::LoadRole().CurrentTurn;
 

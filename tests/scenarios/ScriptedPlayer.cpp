@@ -83,6 +83,7 @@ bool ScriptedPlayer::PlayOnce() {
     const bool popUp = screen.starts_with("Pop/");
     engine::GameObject* object = h_.app().scene().Find("UIRoot/" + screen);
     if (!popUp && object != top_) top_ = object, actionsOnTop_ = 0;
+    if (beforeEach) beforeEach(screen);
     const bool acted = rule->play();
     if (acted && !popUp) ++actionsOnTop_;
     return acted;

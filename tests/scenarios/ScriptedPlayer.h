@@ -23,6 +23,10 @@ class ScriptedPlayer {
   bool PlayUntil(const std::function<bool()>& done, double budgetSeconds);
   const std::string& why() const { return why_; }
 
+  // Called with the screen about to be played, before each look at it (a test takes its
+  // pictures there).
+  std::function<void(const std::string& screen)> beforeEach;
+
   // What the run went through, for the test's checks and the benchmark's figures.
   struct Counts {
     int taps = 0, choices = 0, lessons = 0, miniGames = 0, exams = 0, turnsEnded = 0;

@@ -39,7 +39,11 @@ void ScriptedPlayer::AddRules() {
       taps("Common/PanelProcessing", {"GoWhite"}),
       {"Common/PanelLobby", [this] { return PlayHub(); }},
       {"Common/PanelSelectCourse", [this] { return PlayCourses(); }},
-      {"Common/PanelClass", [this] { return Tap("Common/PanelClass", "BtnPlayerClass1") && ++counts_.lessons; }},
+      {"Common/PanelClass", [this] {  // the first way to spend a lesson: listening
+         if (!Tap("Common/PanelClass", "BtnPlayerClass1")) return false;
+         ++counts_.lessons;
+         return true;
+       }},
       taps("Common/PanelClassEnd", {"BtnDone"}),
       taps("Common/PanelMidRank", {"BtnSure"}),
       {"Common/PanelFinalTest", [this] { return PlayExam(); }},

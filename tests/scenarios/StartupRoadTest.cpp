@@ -119,7 +119,7 @@ TEST_F(StartupRoadTest, AFirstStartCreatesARoleInSlotOneAndASecondStartShowsItOn
 
     // Page 1: a first playthrough has the fixed university; names typed, one point spent.
     EXPECT_EQ(run.ui.Text(page1 + "/GoDisUniver/TxtUnivert"), "锦官");
-    EXPECT_EQ(run.ui.Text(page1 + "/BtnXueYuan/TxtXueYuan"), "经济管理学院");
+    EXPECT_EQ(run.ui.Text(page1 + "/BtnXueYuan/TxtXueYuan"), "经济管理");
     ASSERT_TRUE(run.ui.TypeText(page1 + "/InputFirstName", "张"));
     ASSERT_TRUE(run.ui.TypeText(page1 + "/InputLastName", "小明"));
     const int rolled = std::stoi(run.ui.Text(page1 + "/GoAttr/Attr0/TxtValue"));

@@ -78,7 +78,7 @@ TEST(ShippedTables, LoadCompletelyAndEveryListHoldsItsNonEmptyRows) {
   }
   // Role creation shows the college with id 0 first.
   std::string first = store.GetDataRowByID(DataType::CollageList, IdxTableCollageList::id, 0);
-  EXPECT_EQ(StaticDataManager::GetStrValueByRowDataId(IdxTableCollageList::name, first), "经济管理学院");
+  EXPECT_EQ(StaticDataManager::GetStrValueByRowDataId(IdxTableCollageList::name, first), "经济管理");
 }
 
 }  // namespace

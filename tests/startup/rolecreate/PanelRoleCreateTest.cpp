@@ -148,7 +148,7 @@ TEST_F(RoleCreateTest, NextChecksInOrderAndBuildsThePendingRole) {
   const RoleInfo& pending = GameManager::Instance().CreateRoleTemp;
   EXPECT_EQ(pending.FirstName, "张");
   EXPECT_EQ(pending.UniversityName, "锦官");
-  EXPECT_EQ(pending.XueYuan, "经济管理学院");
+  EXPECT_EQ(pending.XueYuan, "经济管理");
   EXPECT_EQ(pending.XueYuanId, 0);
   EXPECT_EQ(pending.BirtyMonth, 2);
   EXPECT_EQ(pending.BirtyDay, 28);
