@@ -76,6 +76,7 @@ bool ScriptedPlayer::PlayOnce() {
     auto rule = std::ranges::find(rules_, screen, &Rule::screen);
     if (rule == rules_.end()) {
       why_ = StuckReport(screen);
+      unknownOnTop_ = true;
       return false;
     }
     if (std::ranges::find(seen_, screen) == seen_.end()) seen_.push_back(screen);
@@ -112,8 +113,9 @@ bool ScriptedPlayer::PlayUntil(const std::function<bool()>& done, double budgetS
       return done();
     }
     why_.clear();
+    unknownOnTop_ = false;
     const bool acted = PlayOnce();
-    if (!acted && why_.find("no rule") != std::string::npos) return false;
+    if (unknownOnTop_) return false;
     idle = acted ? 0 : idle + kThink;
     if (idle > kPatience) {
       why_ = "nothing to do for a minute; open: " + StuckReport("");
@@ -135,7 +137,11 @@ void ScriptedPlayer::AwaitAnswers() {
   }
 }
 
-int ScriptedPlayer::TurnNow() const { return ToolsUtil::ISExistFile(1) ? ToolsUtil::LoadRole().CurrentTurn : 0; }
+int ScriptedPlayer::TurnNow() const {
+  if (!ToolsUtil::ISExistFile(1)) return 0;
+  const std::shared_ptr<const RoleInfo> role = ToolsUtil::SharedRole();  // read, not copied
+  return role ? role->CurrentTurn : 0;
+}
 
 std::string ScriptedPlayer::StuckReport(const std::string& screen) const {
   std::ostringstream out;

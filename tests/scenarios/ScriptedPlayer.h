@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ class ScriptedPlayer {
   Counts counts_;
   std::vector<std::string> seen_;
   std::string why_;
+  bool unknownOnTop_ = false;  // a screen with no rule is on top: the run cannot go on
   std::vector<std::string> recent_;  // the last taps, for the report of a run that went round in circles
   bool firing_ = false;  // the exam's fire button held down
   int sweeps_ = 0;
@@ -82,7 +84,10 @@ class ScriptedPlayer {
   engine::GameObject* top_ = nullptr;  // the screen played last, and the actions taken on it
   int actionsOnTop_ = 0;
   int waits_ = 0;  // steps spent waiting for the screen on top
+  bool inStudyRoom_ = false;          // on the study room's writing page
+  std::set<std::string> triedSlots_;  // its paragraph slots tried in this visit
   int planTurn_ = 0, planTaps_ = 0;  // free-time actions taken in this turn
+  int studyTurn_ = -1;                // the last turn the study room was visited
 };
 
 }  // namespace Veltric::testing

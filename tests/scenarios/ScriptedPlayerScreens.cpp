@@ -9,12 +9,15 @@
 #include "core/rules/ToolsUtil.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PanelManager.h"
+#include "engine/ui/Text.h"
 
 namespace Veltric::testing {
 
 namespace {
 constexpr int kMaxActionsPerTurn = 8;
 constexpr int kSearchWaits = 15;  // steps of the player's thinking time
+constexpr const char* kStudyRoom = "自习室";
+constexpr float kMenuSlide = 600;  // canvas pixels, over four places
 }  // namespace
 
 void ScriptedPlayer::AddRules() {
@@ -60,6 +63,7 @@ void ScriptedPlayer::AddRules() {
       taps("Common/PanelSummer", {"BtnClose"}),
       taps("Common/PanelShiXi", {"BtnClose"}),
       taps("Common/PanelTalkChat", {"BtnContinue", "Bg"}),
+      taps("Common/PanelChat", {"BtnClose"}),
       taps("Common/PanelFoodEnd", {"BtnDone"}),
       taps("Common/PanelSmallVideo", {"BtnCloseVideo"}),
       taps("Pop/PanelGetAward", {"mask"}),
@@ -142,17 +146,21 @@ bool ScriptedPlayer::PlayLibrary() {
   return Tap(screen, "BtnClose");
 }
 
-// The study room: the writing page, each paragraph slot that takes a material filled while the
-// visit's actions last, then back.
+// The study room: the writing page, each paragraph slot tried once a visit (one that takes a
+// material asks first, and its question is answered by its own rule), then back.
 bool ScriptedPlayer::PlayStudyRoom() {
   const std::string screen = "Common/PanelZiXiRoom";
-  constexpr int kMostActionsAVisit = 12;
-  if (actionsOnTop_ == 0) return Tap(screen, "BtnRight");
-  if (actionsOnTop_ < kMostActionsAVisit) {
-    for (const char* kind : {"LJ", "LD", "LZ"})
-      for (int n = 1; n <= 4; ++n)
-        if (Tap(screen, std::string("Btn") + kind + "Add" + std::to_string(n))) return true;
+  if (!inStudyRoom_) {
+    triedSlots_.clear();
+    inStudyRoom_ = Tap(screen, "BtnRight");
+    return inStudyRoom_;
   }
+  for (const char* kind : {"LJ", "LD", "LZ"})
+    for (int n = 1; n <= 4; ++n) {
+      const std::string slot = std::string("Btn") + kind + "Add" + std::to_string(n);
+      if (triedSlots_.insert(slot).second && Tap(screen, slot)) return true;
+    }
+  inStudyRoom_ = false;
   return Tap(screen, "BtnClose");
 }
 
@@ -200,19 +208,42 @@ bool ScriptedPlayer::PlayTalk() {
   return Tap("Common/PanelTalk", "Bg");
 }
 
-// Free time: every action point on the first place of the menu (the library in term time),
-// then end the turn.
+// Free time: the study room once a turn while it is open (the thesis year), every other action
+// point on the first place of the menu (the library in term time), then end the turn.
 bool ScriptedPlayer::PlayHub() {
   const std::string screen = "Common/PanelLobby";
   // Term time ends a turn with sleep; the island trip with its own button.
   const char* end = Named(screen, "BtnSleep") ? "BtnSleep" : Named(screen, "BtnTaoSheng") ? "BtnTaoSheng" : nullptr;
   if (!end) return false;
-  const RoleInfo role = ToolsUtil::LoadRole();
+  const std::shared_ptr<const RoleInfo> shared = ToolsUtil::SharedRole();
+  if (!shared) return false;
+  const RoleInfo& role = *shared;
   if (role.CurrentTurn != planTurn_) planTurn_ = role.CurrentTurn, planTaps_ = 0;
   engine::GameObject* menu = Named(screen, "ContentList");
   if (role.LingPai > 0 && planTaps_ < kMaxActionsPerTurn && menu) {
+    auto label = [](engine::GameObject* item) {
+      engine::GameObject* text = item->Find("Text");
+      auto* shown = text ? text->GetComponent<engine::Text>() : nullptr;
+      return shown ? shown->text() : std::string();
+    };
+    for (size_t i = 0; i < menu->childCount() && studyTurn_ != role.CurrentTurn; ++i) {
+      engine::GameObject* item = menu->child(i);
+      if (label(item) != kStudyRoom || !FindUsable(item, item->name())) continue;
+      if (TapObject(item)) {
+        studyTurn_ = role.CurrentTurn;
+        return ++planTaps_, true;
+      }
+      // Past the eighth place the bar scrolls: slide it along to bring the room into view.
+      engine::GameObject* view = Named(screen, "MenuView");
+      return view && ui_.Drag(view->Path(), -kMenuSlide, 0);
+    }
+    engine::GameObject* view = Named(screen, "MenuView");
     for (size_t i = 0; i < menu->childCount(); ++i) {
-      if (TapObject(FindUsable(menu->child(i), menu->child(i)->name()))) return ++planTaps_, true;
+      engine::GameObject* first = FindUsable(menu->child(i), menu->child(i)->name());
+      if (!first) continue;
+      if (TapObject(first)) return ++planTaps_, true;
+      // Slid along for the study room: back to the start.
+      return view && ui_.Drag(view->Path(), kMenuSlide, 0);
     }
   }
   if (!Tap(screen, end)) return false;

@@ -30,7 +30,8 @@ TEST(WholeLifeTest, FromTheFirstStartToTheGallery) {
   EXPECT_EQ(ToolsUtil::LoadDataOr<std::vector<FinalTestScore>>(K::save_keyAllFinalTestScore, {}).size(), 9u)
       << "three exams in each of the first three years";
   for (const char* screen : {"Common/PanelRoleCreate", "Common/PanelSelectCourse", "Common/PanelClass", "Common/PanelSelfStudy",
-                             "Common/PanelFinalTest", "Common/PanelLunWenKaiTi", "Common/PanelFinalCal"})
+                             "Common/PanelFinalTest", "Common/PanelLunWenKaiTi", "Common/PanelLibiary", "Common/PanelZiXiRoom",
+                             "Common/PanelFinalCal"})
     EXPECT_TRUE(life.Saw(screen)) << screen;
   // The first option of each summer's story takes its activity, and each is settled.
   for (const char* settlement : {"Common/PanelDaGongCal", "Common/PanelSummerCal", "Common/PanelShiXiCal"})

@@ -68,7 +68,7 @@ TEST(PanelLobbyWindow, FreeTimeShowsTheDormTheRoleTheBatteryAndThePlaces) {
   std::map<std::string, Rect> rects;
   for (const char* path : {"maskbg", "GoRole/TxtPlayerName", "GoRole/lightPress", "GoRole/BarSprDongLiFill/SprDongLiFill",
                            "GoBattery/GoFiveBat/GoFill2", "GoBattery/GoFiveBat/GoFill3", "GoCalendar/TxtMonth",
-                           "GoNodeBottom/ContentList/BtnItem0/IconSpr", "GoNodeBottom/BtnSleep"})
+                           "GoNodeBottom/MenuView/ContentList/BtnItem0/IconSpr", "GoNodeBottom/BtnSleep"})
     rects[path] = hub->Find(path)->transform().worldRect();
   auto rectOf = [&](const char* path) { return rects.at(path); };
 
@@ -98,7 +98,7 @@ TEST(PanelLobbyWindow, FreeTimeShowsTheDormTheRoleTheBatteryAndThePlaces) {
   EXPECT_FALSE(Near(At(*frame, rectOf("GoBattery/GoFiveBat/GoFill3"), 0.5f, 0.5f), {0x63, 0xD4, 0x6B}));
   // The calendar in Chinese and the bottom bar's first place with its icon and label.
   EXPECT_GT(LitShare(*frame, rectOf("GoCalendar/TxtMonth")), 0.02);
-  const Rect library = rectOf("GoNodeBottom/ContentList/BtnItem0/IconSpr");
+  const Rect library = rectOf("GoNodeBottom/MenuView/ContentList/BtnItem0/IconSpr");
   EXPECT_TRUE(Near(At(*frame, library, 0.8f, 0.5f), {0x3C, 0x6E, 0x9A})) << "the library badge";
   EXPECT_TRUE(Near(At(*frame, rectOf("GoNodeBottom/BtnSleep"), 0.1f, 0.1f), {0x6C, 0x5C, 0xE7}));
 }

@@ -95,6 +95,27 @@ TEST_F(PlaceMenu, DevelopmentModeShowsLockedEntriesAndMoreThanEightShowTheMarker
   EXPECT_TRUE(Shown("GoNodeBottom/GoDown"));
 }
 
+// The bar shows eight places; the rest are reached by sliding it, as the marker says.
+TEST_F(PlaceMenu, PlacesPastTheEighthAreReachedBySlidingTheBar) {
+  Gm().IsProdect = false;
+  Open();
+  h.Step();  // the bar lays its buttons out
+  std::vector<engine::GameObject*> shown;
+  for (engine::GameObject* b : hub()->buttons())
+    if (b->activeSelf()) shown.push_back(b);
+  ASSERT_EQ(shown.size(), 12u);
+  auto hitsItself = [&](engine::GameObject* b) {
+    engine::GameObject* hit = ui.HitAt(b->Path());
+    return hit && (hit == b || hit->IsChildOf(b));
+  };
+  EXPECT_TRUE(hitsItself(shown.front()));
+  EXPECT_FALSE(hitsItself(shown.back())) << "past the bar's end";
+  ASSERT_TRUE(ui.Drag(std::string(kHub) + "/GoNodeBottom/MenuView", -1200, 0));
+  h.Step();
+  EXPECT_TRUE(hitsItself(shown.back()));
+  EXPECT_FALSE(hitsItself(shown.front())) << "slid out of view";
+}
+
 TEST_F(PlaceMenu, WinterTurnMenuComesFromTheHolidayTable) {
   EditRole([](RoleInfo& r) { r.CurrentTurn = 10; });
   Open();
