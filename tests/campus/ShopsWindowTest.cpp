@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "campus/bank/PanelBank.h"
@@ -59,13 +58,7 @@ class ShopsWindowTest : public ::testing::Test {
     ASSERT_EQ(*window.screenshotResult(), "");
     auto frame = engine::testing::ReadPngFile(shot);
     ASSERT_TRUE(frame);
-    std::set<int> colours;
-    for (int y = 0; y < frame->height; y += 7)
-      for (int x = 0; x < frame->width; x += 7) {
-        auto c = engine::testing::PixelAt(*frame, x, y);
-        colours.insert((c.r / 16) << 8 | (c.g / 16) << 4 | (c.b / 16));
-      }
-    EXPECT_GT(colours.size(), 40u) << name << " looks flat";
+    EXPECT_GT(engine::testing::DistinctColours(*frame), 40u) << name << " looks flat";
   }
 
   engine::testing::TempDir temp;

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,14 +30,7 @@ struct Moment {
 // Enough distinct colours that the picture is a drawn screen, not a block.
 size_t Colours(const fs::path& png) {
   auto frame = engine::testing::ReadPngFile(png);
-  std::set<int> colours;
-  if (!frame) return 0;
-  for (int y = 0; y < frame->height; y += 7)
-    for (int x = 0; x < frame->width; x += 7) {
-      auto c = engine::testing::PixelAt(*frame, x, y);
-      colours.insert((c.r / 16) << 8 | (c.g / 16) << 4 | (c.b / 16));
-    }
-  return colours.size();
+  return frame ? engine::testing::DistinctColours(*frame) : 0;
 }
 
 TEST(WholeLifeWindowTest, FivePicturesAlongALife) {

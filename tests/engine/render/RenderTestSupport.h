@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/assets/ImageData.h"
@@ -40,6 +41,18 @@ inline std::optional<ImageData> ReadPngFile(const std::filesystem::path& path) {
   if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return DecodeImage(bytes);
+}
+
+// Colours of a picture, sampled every 7 pixels and quantised to 16 levels a channel: a drawn
+// screen has many, a blank or flat one a handful.
+inline size_t DistinctColours(const ImageData& image) {
+  std::set<int> colours;
+  for (int y = 0; y < image.height; y += 7)
+    for (int x = 0; x < image.width; x += 7) {
+      const Rgb c = PixelAt(image, x, y);
+      colours.insert((c.r / 16) << 8 | (c.g / 16) << 4 | (c.b / 16));
+    }
+  return colours.size();
 }
 
 }  // namespace engine::testing
