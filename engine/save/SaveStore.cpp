@@ -191,7 +191,8 @@ void SaveStore::ReportCorrupt(const std::string& file, OpenFile& open, const std
 }
 
 Status SaveStore::StoreEntry(const std::string& file, const std::string& key, const std::string& tag,
-                             const nlohmann::json& value) {
+                             const nlohmann::json& value, std::shared_ptr<const void> decoded,
+                             const std::type_info* decodedType) {
   if (!AllNumbersFinite(value)) {
     return Status::Fail(ErrorCode::BadValue, "cannot store " + key + ": not a finite number");
   }
@@ -208,6 +209,8 @@ Status SaveStore::StoreEntry(const std::string& file, const std::string& key, co
   if (!target.writable) return Damaged(file);
 
   Entry entry = MakeEntry(key, tag, text);
+  entry.decoded = std::move(decoded);
+  entry.decodedType = decodedType;
   std::optional<Entry> previous;
   auto [slot, inserted] = target.entries.try_emplace(key);
   if (!inserted) previous = std::move(slot->second);

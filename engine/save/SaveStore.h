@@ -31,7 +31,7 @@ struct CorruptSave {
 // default file. Each file holds one JSON document {key: {"type": tag, "value": value}}, kept as
 // the two copies of an AlternatingFile named "<name>.sav" and "<name>.sav.alt". A file is read
 // once, on first use; the store keeps each key's text, so a save encodes only its own key, and
-// the value a load decoded, which it drops when the key or its file changes. Loads return an
+// the value a save was given or a load decoded, until the key or its file changes. Loads return an
 // independent copy (LoadShared hands out the kept one). Every change is on disk before the call
 // returns, or it is reported and not made. A file that cannot be read is moved aside, reported,
 // and then reads as empty.
@@ -55,7 +55,9 @@ class SaveStore : public AppService {
     } catch (const std::exception& e) {
       return Status::Fail(ErrorCode::BadValue, "cannot store " + key + ": " + e.what());
     }
-    return StoreEntry(file, key, SaveType<T>::Tag(), json);
+    // Every saved type writes all its fields, so the value given is what a load would decode:
+    // later readers share a copy of it instead of parsing the text back.
+    return StoreEntry(file, key, SaveType<T>::Tag(), json, std::make_shared<const T>(value), &typeid(T));
   }
 
   // A text literal is saved as a string.
@@ -131,7 +133,8 @@ class SaveStore : public AppService {
   Status ReadEntries(const std::string& payload, OpenFile& open);
   void ReportCorrupt(const std::string& file, OpenFile& open, const std::string& reason);
   Status StoreEntry(const std::string& file, const std::string& key, const std::string& tag,
-                    const nlohmann::json& value);
+                    const nlohmann::json& value, std::shared_ptr<const void> decoded,
+                    const std::type_info* decodedType);
   Status Write(OpenFile& open);
   Result<Entry*> FindEntry(const std::string& file, const std::string& key, const std::string& tag);
 

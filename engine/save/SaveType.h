@@ -11,7 +11,8 @@
 // A record is any class whose fields are declared once with NLOHMANN_DEFINE_TYPE_INTRUSIVE or
 // NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE (or that has its own to_json/from_json). Its tag carries the
 // type name, so renaming or moving a record class changes its tag. A record with an optional
-// field must include this header before declaring its fields.
+// field must include this header before declaring its fields. A record declares all its fields:
+// loads after a save share a copy of the value saved rather than decode its text again.
 
 #include <cstdint>
 #include <map>

@@ -41,23 +41,33 @@ GameObject* FindHandler(GameObject* start) {
   return nullptr;
 }
 
-void CollectHits(GameObject& o, Vec2 p, bool blocked, std::vector<GameObject*>& hits) {
+// The parent's rect and placement in world space, carried down the walk so that no object
+// asks its ancestors again (each of them would walk up to the root).
+struct HitParent {
+  Rect rect;
+  Mat4 localToWorld;
+};
+
+void CollectHits(GameObject& o, const HitParent& parent, Vec2 p, bool blocked, std::vector<GameObject*>& hits) {
   if (!o.activeSelf() || o.destroyPending()) return;
-  for (auto* g : o.GetComponents<CanvasGroup>())
-    if (g->enabled() && !g->blocksRaycasts) blocked = true;
+  o.ForEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+    if (g.enabled() && !g.blocksRaycasts) blocked = true;
+  });
+  const RectTransform& t = o.transform();
+  const HitParent self{t.RectIn(parent.rect), parent.localToWorld * t.LocalToParentIn(parent.rect)};
+  const Vec2 local = self.localToWorld.AffineInverse().MultiplyPoint({p.x, p.y, 0}).xy();
+  if (!blocked) {
+    bool hit = false;
+    o.ForEachComponent<Graphic>([&](Graphic& g) {
+      if (!hit && g.enabled() && g.raycastTarget && g.Raycast(local, self.rect)) hit = true;
+    });
+    if (hit) hits.push_back(&o);
+  }
   bool clips = false;
   if (auto* m = o.GetComponent<Mask>(); m && m->enabled()) clips = true;
   if (auto* m = o.GetComponent<RectMask2D>(); m && m->enabled()) clips = true;
-  bool inside = o.transform().ContainsScreenPoint(p);
-  if (!blocked) {
-    for (Graphic* g : o.GetComponents<Graphic>())
-      if (g->enabled() && g->raycastTarget && g->Raycast(p)) {
-        hits.push_back(&o);
-        break;
-      }
-  }
-  if (clips && !inside) return;  // nothing masked away can be hit
-  for (size_t i = 0; i < o.childCount(); ++i) CollectHits(*o.child(i), p, blocked, hits);
+  if (clips && !self.rect.Contains(local)) return;  // nothing masked away can be hit
+  for (size_t i = 0; i < o.childCount(); ++i) CollectHits(*o.child(i), self, p, blocked, hits);
 }
 
 }  // namespace
@@ -67,7 +77,8 @@ EventSystem::EventSystem(App& app) : app_(app) {}
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) const {
   std::vector<GameObject*> hits;
   Scene& scene = app_.scene();
-  for (size_t i = 0; i < scene.rootCount(); ++i) CollectHits(*scene.root(i), screen, false, hits);
+  const HitParent top{Rect{}, Mat4{}};  // a root is placed in an empty parent rect
+  for (size_t i = 0; i < scene.rootCount(); ++i) CollectHits(*scene.root(i), top, screen, false, hits);
   return {hits.rbegin(), hits.rend()};  // drawn last is on top
 }
 

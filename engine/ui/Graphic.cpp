@@ -21,8 +21,6 @@ void Graphic::BuildMesh(Rect rect, std::vector<UIVertex>& quads, bool modifiers)
   });
 }
 
-bool Graphic::Raycast(Vec2 screen) const { return transform().ContainsScreenPoint(screen); }
-
 void Graphic::OnPopulateMesh(std::vector<UIVertex>& quads) { AddQuad(quads, meshRect(), {0, 0, 1, 1}, drawColor()); }
 
 void Graphic::AddQuad(std::vector<UIVertex>& quads, Rect p, Rect uv, Color c) const {

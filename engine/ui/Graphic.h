@@ -39,8 +39,9 @@ class Graphic : public Component {
   // The same into a reused buffer, for a caller that already knows the object's rect and
   // whether the object has mesh modifiers (looking for them costs more than a label's mesh).
   void BuildMesh(Rect rect, std::vector<UIVertex>& quads, bool modifiers = true);
-  // Whether a screen point hits this graphic (its rect by default).
-  virtual bool Raycast(Vec2 screen) const;
+  // Whether a point hits this graphic (its rect by default). The point is in the object's local
+  // space and rect is the object's rect, both worked out by the caller's walk down the tree.
+  virtual bool Raycast(Vec2 local, Rect rect) const { return rect.Contains(local); }
 
   Color drawColor() const {
     return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};

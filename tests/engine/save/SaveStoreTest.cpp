@@ -281,6 +281,14 @@ TEST_F(SaveStoreTest, TheSharedValueIsKeptUntilItsKeyOrFileChanges) {
   EXPECT_EQ(second->label, "新");
   EXPECT_EQ(*first, SampleShelf()) << "a reader's value never changes under it";
 
+  // A save keeps its own copy of the value given, equal to what a fresh store decodes.
+  Shelf mine = SampleShelf();
+  ASSERT_TRUE(store_.Save("shelf", mine, "university1"));
+  mine.label = "after the save";
+  const auto kept = store_.LoadShared<Shelf>("shelf", "university1").value();
+  EXPECT_EQ(*kept, SampleShelf());
+  EXPECT_EQ(*kept, SaveStore(dir_.path()).Load<Shelf>("shelf", "university1").value());
+
   ASSERT_TRUE(store_.DeleteFile("university1"));
   EXPECT_EQ(store_.LoadShared<Shelf>("shelf", "university1").code(), ErrorCode::AbsentKey);
   ASSERT_TRUE(store_.DeleteKey("shelf", "university1"));
