@@ -9,7 +9,8 @@ namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(this) {}
 
-GameObject::~GameObject() = default;
+// A lookup while the components go looks at what is left, not at what it found before.
+GameObject::~GameObject() { ++componentsVersion_; }
 
 void GameObject::RefreshActiveInHierarchy() {
   bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -63,8 +64,8 @@ class GameObject final : public Object {
   }
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    for (const Found& f : FindAll<T>())
+      if (!f.component->destroyed_) return static_cast<T*>(f.typed);
     return nullptr;
   }
   template <class T>
@@ -73,11 +74,14 @@ class GameObject final : public Object {
     ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     return out;
   }
-  // Calls fn on each component of class T, without building a list.
+  // Calls fn on each component of class T, without building a list. fn may add components:
+  // those of class T are visited too.
   template <class T, class F>
   void ForEachComponent(F&& fn) const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) fn(*t);
+    for (size_t i = 0; i < FindAll<T>().size(); ++i) {
+      const Found f = FindAll<T>()[i];
+      if (!f.component->destroyed_) fn(*static_cast<T*>(f.typed));
+    }
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -101,6 +105,36 @@ class GameObject final : public Object {
  private:
   friend class Scene;
 
+  // The components of one class, in order, as the last lookup of that class found them. A
+  // lookup casts every component only when the components changed since: a dynamic_cast per
+  // component and lookup cost more than the frame walks and hit tests that ask.
+  struct Found {
+    Component* component;
+    void* typed;  // the same component as a pointer to the class looked up
+  };
+  struct FoundOfType {
+    const std::type_info* type;
+    uint64_t componentsVersion;
+    std::vector<Found> found;
+  };
+  template <class T>
+  const std::vector<Found>& FindAll() const {
+    FoundOfType* entry = nullptr;
+    for (FoundOfType& e : found_)
+      if (e.type == &typeid(T)) {
+        entry = &e;
+        break;
+      }
+    if (!entry) entry = &found_.emplace_back(FoundOfType{&typeid(T), componentsVersion_ + 1, {}});
+    if (entry->componentsVersion != componentsVersion_) {
+      entry->found.clear();
+      for (auto& c : components_)
+        if (T* t = dynamic_cast<T*>(c.get())) entry->found.push_back({c.get(), t});
+      entry->componentsVersion = componentsVersion_;
+    }
+    return entry->found;
+  }
+
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";
@@ -111,6 +145,7 @@ class GameObject final : public Object {
   uint64_t componentsVersion_ = 0;
   GameObject* parent_ = nullptr;
   RectTransform transform_;
+  mutable std::vector<FoundOfType> found_;  // by class looked up; outlives the components
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 

@@ -293,3 +293,57 @@ TEST(SceneTest, AThrowingHookStopsNeitherTheOtherComponentsNorTheirDestruction) 
 }
 
 }  // namespace
+
+namespace lookup {
+
+struct Tag {
+  virtual ~Tag() = default;
+  int id = 0;
+};
+// A component seen through a second base, so a lookup must hand back the adjusted pointer.
+struct Tagged : engine::Component, Tag {
+  explicit Tagged(int i) { id = i; }
+};
+struct Plain : engine::Component {};
+// Adds a component of the class being visited, the first time it is visited.
+struct Grower : engine::Component, Tag {};
+
+std::vector<int> Ids(const engine::GameObject& o) {
+  std::vector<int> ids;
+  o.ForEachComponent<Tag>([&](Tag& t) { ids.push_back(t.id); });
+  return ids;
+}
+
+}  // namespace lookup
+
+// Lookups by class are remembered per object; each change of its components shows at once.
+TEST(SceneTest, ComponentLookupsFollowAddsDestroysAndRemovals) {
+  using namespace lookup;
+  engine::testing::Harness h;
+  engine::GameObject* o = h.app().scene().Create("holder");
+  EXPECT_EQ(o->GetComponent<Tag>(), nullptr);
+  o->AddComponent<Plain>();
+  Tagged* first = o->AddComponent<Tagged>(1);
+  EXPECT_EQ(o->GetComponent<Tag>(), static_cast<Tag*>(first));
+  EXPECT_EQ(o->GetComponent<Tag>()->id, 1);
+  Tagged* second = o->AddComponent<Tagged>(2);
+  EXPECT_EQ(Ids(*o), (std::vector<int>{1, 2}));
+
+  h.app().scene().Destroy(first);
+  EXPECT_EQ(Ids(*o), (std::vector<int>{1, 2})) << "a destroyed component goes when the frame ends";
+  h.Step();
+  EXPECT_EQ(o->GetComponent<Tag>(), static_cast<Tag*>(second));
+  EXPECT_EQ(Ids(*o), (std::vector<int>{2}));
+  EXPECT_NE(o->GetComponent<Plain>(), nullptr);
+
+  // A visit that adds a component of the visited class visits that one too.
+  Grower* grower = o->AddComponent<Grower>();
+  grower->id = 3;
+  std::vector<int> seen;
+  o->ForEachComponent<Tag>([&](Tag& t) {
+    seen.push_back(t.id);
+    if (t.id == 3) o->AddComponent<Tagged>(4);
+  });
+  EXPECT_EQ(seen, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(o->GetComponents<Tag>().size(), 3u);
+}
