@@ -58,7 +58,7 @@ TEST_F(RoleSaveStoreTest, AbsentKeyAndWrongTypeReadAsTheDefaultWithoutThrowing) 
   EXPECT_TRUE(ToolsUtil::LoadData<bool>(K::save_keyMapCount));
 }
 
-TEST_F(RoleSaveStoreTest, TheSharedRoleFollowsSavesAndIsDecodedOncePerSave) {
+TEST_F(RoleSaveStoreTest, TheSharedRoleFollowsSavesAndIsSharedBetweenThem) {
   auto first = ToolsUtil::SharedRole();
   EXPECT_EQ(ToolsUtil::SharedRole(), first);
   EditRole([](RoleInfo& role) { role.Coins = 77; });

@@ -63,6 +63,8 @@ TEST(PanelTalkWindow, ADialogueLineShowsThePortraitTheSpeakersNameAndChineseText
   auto rectOf = [&](const char* path) { return talk->gameObject()->Find(path)->transform().worldRect(); };
   const Rect portrait = rectOf("GoContent/SprRightRole"), plate = rectOf("GoContent/Box/NameRight");
   const Rect name = rectOf("GoContent/Box/NameRight/TxtRightName"), text = rectOf("GoContent/Box/CurrText");
+  const Rect toggle = rectOf("GoContent/ToggleSkip"), box = rectOf("GoContent/Box");
+  const Rect checkFrame = rectOf("GoContent/ToggleSkip/CheckFrame"), leftPlate = rectOf("GoContent/Box/NameLeft");
   const auto frame = game.Shoot("talk", 2.0);
   ASSERT_TRUE(frame);
 
@@ -81,6 +83,17 @@ TEST(PanelTalkWindow, ADialogueLineShowsThePortraitTheSpeakersNameAndChineseText
   EXPECT_GT(textLit, 0.01) << textLit;
   EXPECT_LT(textLit, 0.5) << textLit;
   EXPECT_TRUE(Near(At(*frame, text, 0.6f, 0.1f), {0x23, 0x28, 0x3F}, 20)) << "below the line the box is empty";
+
+  // The auto-play toggle sits on the box's top edge, clear of both name plates and of the top of
+  // the screen, where the hub's status panels stay visible over a dialogue; its check box is
+  // framed in the box's colour, so it reads as a toggle while off.
+  auto overlaps = [](Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  EXPECT_FALSE(overlaps(toggle, plate));
+  EXPECT_FALSE(overlaps(toggle, leftPlate));
+  EXPECT_TRUE(toggle.Contains({toggle.center().x, box.y + box.height})) << "on the box's top edge";
+  EXPECT_TRUE(Near(At(*frame, checkFrame, 0.5f, 0.05f), {0xF3, 0xD9, 0xA8}, 20));
 }
 
 }  // namespace
