@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "academics/courses/PanelSelectCourse.h"
@@ -17,8 +14,6 @@
 #include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
 #include "engine/app/App.h"
-#include "engine/assets/ImageDecode.h"
-#include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/core/GameWindowApp.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -26,7 +21,6 @@
 namespace Veltric {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::testing::PixelAt;
 using engine::testing::Rgb;
 
@@ -57,7 +51,7 @@ void PrepareRole(bool chosen) {
 }
 
 // The academic screens in the game's window: Chinese text and the generated pictures show.
-// UNIVERSITY_KEEP_SCREENSHOT=<folder> keeps the frames for a look.
+// The frames are kept as screenshots/<screen>.png for a look.
 class AcademicsWindowTest : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(AcademicsWindowTest, ShowsTextAndPictures) {
@@ -66,8 +60,6 @@ TEST_P(AcademicsWindowTest, ShowsTextAndPictures) {
   testing::GameWindowApp game;
   ASSERT_TRUE(game.ok()) << game.error();
   engine::App& app = game.app();
-  auto& window = game.window();
-  const fs::path& dir = game.dir();
   PrepareRole(screen.chosen);
   const std::string iconPath = screen.open(app.Service<engine::PanelManager>());
 
@@ -75,17 +67,8 @@ TEST_P(AcademicsWindowTest, ShowsTextAndPictures) {
   app.AddExitHook([&] {
     if (!iconPath.empty()) icon = app.scene().Find(iconPath)->transform().worldRect();
   });
-  fs::path shot = dir / "frame.png";
-  window.ScreenshotAfter(1.0, shot.string());
-  app.Run();
-  ASSERT_TRUE(window.screenshotResult());
-  ASSERT_EQ(*window.screenshotResult(), "");
-  std::ifstream in(shot, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto frame = engine::DecodeImage(bytes);
+  const auto frame = game.Shoot(screen.name, 1.0);
   ASSERT_TRUE(frame);
-  if (const char* keep = std::getenv("UNIVERSITY_KEEP_SCREENSHOT"))
-    fs::copy_file(shot, fs::path(keep) / (std::string(screen.name) + ".png"), fs::copy_options::overwrite_existing);
 
   if (iconPath.empty()) return;
   // The course icon is drawn from its picture: its white motif and its coloured ground both show.

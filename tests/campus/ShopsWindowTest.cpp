@@ -2,40 +2,28 @@
 // the test's working folder (build/debug when run through CTest) for a reviewer to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "campus/bank/PanelBank.h"
 #include "campus/map/PanelBigMap.h"
 #include "campus/shops/PanelBook.h"
 #include "campus/shops/PanelOnLine.h"
-#include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/GameManager.h"
-#include "engine/app/App.h"
-#include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
+#include "tests/core/GameWindowApp.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/engine/save/TempDir.h"
 
 namespace Veltric {
 namespace {
-
-namespace fs = std::filesystem;
 
 class ShopsWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
-    engine::testing::UseSoftwareGl();
-    engine::AppOptions options;
-    options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-    options.dataDir = temp.path().string();
-    app = std::make_unique<engine::App>(options);
-    GameSetup::Prepare(*app);
-    ASSERT_TRUE(GameSetup::LoadTables(*app));
-    std::string error;
-    ASSERT_TRUE(app->Service<engine::WindowService>().Open({"大学生活", 1280, 720}, error)) << error;
+    game = std::make_unique<testing::GameWindowApp>();
+    ASSERT_TRUE(game->ok()) << game->error();
     GameManager::Instance().CurrentRoleId = 1;
     RoleInfo role;
     role.Coins = 2400;
@@ -45,24 +33,16 @@ class ShopsWindowTest : public ::testing::Test {
     ToolsUtil::SaveRole(role);
   }
 
-  engine::PanelManager& panels() { return app->Service<engine::PanelManager>(); }
+  engine::PanelManager& panels() { return game->app().Service<engine::PanelManager>(); }
 
-  // Draws a few frames, writes screenshots/<name>.png and checks it is a picture, not a block.
+  // Draws a few frames, keeps screenshots/<name>.png and checks it is a picture, not a block.
   void Shoot(const std::string& name) {
-    fs::create_directories("screenshots");
-    const fs::path shot = fs::path("screenshots") / (name + ".png");
-    auto& window = app->Service<engine::WindowService>();
-    window.ScreenshotAfter(1.5, shot.string());
-    app->Run();
-    ASSERT_TRUE(window.screenshotResult());
-    ASSERT_EQ(*window.screenshotResult(), "");
-    auto frame = engine::testing::ReadPngFile(shot);
+    const auto frame = game->Shoot(name, 1.5);
     ASSERT_TRUE(frame);
     EXPECT_GT(engine::testing::DistinctColours(*frame), 40u) << name << " looks flat";
   }
 
-  engine::testing::TempDir temp;
-  std::unique_ptr<engine::App> app;
+  std::unique_ptr<testing::GameWindowApp> game;
 };
 
 TEST_F(ShopsWindowTest, TheBankOnItsDepositTab) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -11,9 +8,7 @@
 #include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/GameManager.h"
-#include "engine/assets/ImageDecode.h"
 #include "engine/random/Random.h"
-#include "engine/render/WindowService.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -37,7 +32,6 @@ TEST(FinalExamWindow, TheShootingGameInPlayShowsTargetsPencilsAndTheScoreBar) {
   testing::GameWindowApp game;
   ASSERT_TRUE(game.ok()) << game.error();
   engine::App& app = game.app();
-  auto& window = game.window();
   engine::Random::Seed(11);
 
   GameManager& gm = GameManager::Instance();
@@ -70,18 +64,8 @@ TEST(FinalExamWindow, TheShootingGameInPlayShowsTargetsPencilsAndTheScoreBar) {
     events.PointerDown(0, {area.x + area.width * 0.3f, area.y + area.height * 0.5f});
   });
 
-  const std::filesystem::path shot = game.dir() / "final_exam.png";
-  window.ScreenshotAfter(7.5, shot.string());
-  app.Run();
-  ASSERT_TRUE(window.screenshotResult());
-  ASSERT_EQ(*window.screenshotResult(), "");
-  std::ifstream in(shot, std::ios::binary);
-  const auto frame = engine::DecodeImage(std::string(std::istreambuf_iterator<char>(in), {}));
+  const auto frame = game.Shoot("final_exam", 7.5);
   ASSERT_TRUE(frame);
-  // Kept for a person to look at.
-  const std::filesystem::path keep = std::filesystem::path(UNIVERSITY_BINARY).parent_path() / "screenshots";
-  std::filesystem::create_directories(keep);
-  std::filesystem::copy_file(shot, keep / "final_exam.png", std::filesystem::copy_options::overwrite_existing);
 
   // The hall picture behind the play area is not a flat colour.
   EXPECT_FALSE(Near(At(*frame, area, 0.5f, 0.9f), At(*frame, area, 0.5f, 0.2f), 4));

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "academics/courses/CourseCommit.h"
@@ -10,8 +7,6 @@
 #include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
 #include "engine/app/App.h"
-#include "engine/assets/ImageDecode.h"
-#include "engine/render/WindowService.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/core/GameWindowApp.h"
@@ -20,18 +15,16 @@
 namespace Veltric {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::testing::PixelAt;
 using engine::testing::Rgb;
 
 // The self-study in play in the game's window: the background, the wheels and the falling items
-// are drawn from their pictures. The frame is kept as build/selfstudy_in_play.png.
+// are drawn from their pictures. The frame is kept as screenshots/selfstudy_in_play.png.
 TEST(SelfStudyWindowTest, TheGameInPlayShowsItsPictures) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
   testing::GameWindowApp game;
   ASSERT_TRUE(game.ok()) << game.error();
   engine::App& app = game.app();
-  auto& window = game.window();
   GameManager::Instance().CurrentRoleId = 1;
   RoleInfo role;
   role.CurrentTurn = 5;
@@ -50,15 +43,7 @@ TEST(SelfStudyWindowTest, TheGameInPlayShowsItsPictures) {
     engine::GameObject* content = app.scene().Find("UIRoot/Common/PanelSelfStudy/TransConten");
     for (size_t i = 0; i < content->childCount(); ++i) falling += content->child(i)->activeSelf();
   });
-  fs::path shot = fs::path(UNIVERSITY_SOURCE_DIR) / "build" / "selfstudy_in_play.png";
-  fs::create_directories(shot.parent_path());
-  window.ScreenshotAfter(6.0, shot.string());
-  app.Run();
-  ASSERT_TRUE(window.screenshotResult());
-  ASSERT_EQ(*window.screenshotResult(), "");
-  std::ifstream in(shot, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto frame = engine::DecodeImage(bytes);
+  const auto frame = game.Shoot("selfstudy_in_play", 6.0);
   ASSERT_TRUE(frame);
   EXPECT_GE(falling, 3u) << "items fall in every lane";
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "academics/thesis/PanelZiXiRoom.h"
@@ -11,8 +8,6 @@
 #include "core/rules/ToolsUtil.h"
 #include "core/state/FileSaveConstKey.h"
 #include "engine/app/App.h"
-#include "engine/assets/ImageDecode.h"
-#include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/core/GameWindowApp.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -20,7 +15,6 @@
 namespace Veltric {
 namespace {
 
-namespace fs = std::filesystem;
 using K = FileSaveConstKey;
 using engine::testing::PixelAt;
 using engine::testing::Rgb;
@@ -38,14 +32,12 @@ MatChaLunData Material(int id, int type) {
 }
 
 // The study room in the game's window: the list of material balls in their group colours, a
-// merge slot filled, and the writing tab's bars. The frame is kept at build/screenshots/study_room.png.
+// merge slot filled, and the writing tab's bars. The frame is kept as screenshots/study_room.png.
 TEST(StudyRoomWindowTest, ShowsMaterialsAndPictures) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
   testing::GameWindowApp game;
   ASSERT_TRUE(game.ok()) << game.error();
   engine::App& app = game.app();
-  auto& window = game.window();
-  const fs::path& dir = game.dir();
 
   GameManager::Instance().CurrentRoleId = 1;
   RoleInfo role;
@@ -67,18 +59,8 @@ TEST(StudyRoomWindowTest, ShowsMaterialsAndPictures) {
     ball = app.scene().Find(root + "Store/bottomNode/GoDefault")->transform().worldRect();
     slot = app.scene().Find(root + "GoZiLiao/Merge1/Circle1")->transform().worldRect();
   });
-  fs::path shot = dir / "frame.png";
-  window.ScreenshotAfter(1.0, shot.string());
-  app.Run();
-  ASSERT_TRUE(window.screenshotResult());
-  ASSERT_EQ(*window.screenshotResult(), "");
-  std::ifstream in(shot, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto frame = engine::DecodeImage(bytes);
+  const auto frame = game.Shoot("study_room", 1.0);
   ASSERT_TRUE(frame);
-  const fs::path kept = fs::path(UNIVERSITY_SOURCE_DIR) / "build" / "screenshots" / "study_room.png";
-  fs::create_directories(kept.parent_path());
-  fs::copy_file(shot, kept, fs::copy_options::overwrite_existing);
 
   // Each ball shows its group's colour from the ball picture: the purple of emotion (row 0, id 6)
   // in the detail, the same in merge slot 1 (id 4).

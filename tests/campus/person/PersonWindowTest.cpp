@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -15,8 +11,6 @@
 #include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/GameManager.h"
-#include "engine/assets/ImageDecode.h"
-#include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/core/GameWindowApp.h"
@@ -37,15 +31,15 @@ ItemData_SO Piece(int id, int type) {
   return p;
 }
 
-// Opens panel P in the game's window, lets `prepare` act on it, and screenshots after a while
-// into the build folder; returns the frame and the rects of `paths` (taken before quitting).
+// Opens panel P in the game's window, lets `prepare` act on it, and takes a picture after a second
+// and a half, kept as screenshots/<name>.png; returns the frame and the rects of `paths` (taken
+// before quitting).
 template <class P>
-void Shoot(const std::string& file, const std::function<void(P&)>& prepare, const std::vector<std::string>& paths,
+void Shoot(const std::string& name, const std::function<void(P&)>& prepare, const std::vector<std::string>& paths,
            std::map<std::string, Rect>& rects, std::optional<engine::ImageData>& frame) {
   testing::GameWindowApp game;
   ASSERT_TRUE(game.ok()) << game.error();
   engine::App& app = game.app();
-  auto& window = game.window();
   GameManager::Instance().CurrentRoleId = 1;
   RoleInfo role;
   role.FirstName = "林";
@@ -72,14 +66,7 @@ void Shoot(const std::string& file, const std::function<void(P&)>& prepare, cons
   prepare(**opened);
 
   for (const std::string& path : paths) rects[path] = (*opened)->gameObject()->Find(path)->transform().worldRect();
-  const std::filesystem::path shot = std::filesystem::path(UNIVERSITY_BINARY).parent_path() / file;
-  window.ScreenshotAfter(1.5, shot.string());
-  app.Run();
-  ASSERT_TRUE(window.screenshotResult());
-  ASSERT_EQ(*window.screenshotResult(), "");
-  std::ifstream in(shot, std::ios::binary);
-  frame = engine::DecodeImage(std::string(std::istreambuf_iterator<char>(in), {}));
-  std::cout << "screenshot: " << shot.string() << "\n";
+  frame = game.Shoot(name, 1.5);
   ASSERT_TRUE(frame);
 }
 
@@ -87,7 +74,7 @@ TEST(PersonWindow, TheSheetsBagShowsItemsAndWornGear) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display: window test skipped";
   std::map<std::string, Rect> rects;
   std::optional<engine::ImageData> frame;
-  Shoot<PanelPerson>("person_sheet.png", [](PanelPerson& p) { p.SetStyle(PanelPersonType::Bag); },
+  Shoot<PanelPerson>("person_sheet", [](PanelPerson& p) { p.SetStyle(PanelPersonType::Bag); },
                      {"Frame/Panel2/BagView/Slot0", "Frame/Panel2/BagView/Slot40", "Frame/GoTopBag/Equip0"}, rects, frame);
   if (!frame) return;
   const Rect filled = rects.at("Frame/Panel2/BagView/Slot0"), empty = rects.at("Frame/Panel2/BagView/Slot40");
@@ -100,7 +87,7 @@ TEST(PersonWindow, TheWheelShowsItsPrizes) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display: window test skipped";
   std::map<std::string, Rect> rects;
   std::optional<engine::ImageData> frame;
-  Shoot<PanelLucky>("lucky_wheel.png", [](PanelLucky&) {}, {"Frame/lunPan", "Frame/lunPan/item1", "Frame/BtnGet"}, rects, frame);
+  Shoot<PanelLucky>("lucky_wheel", [](PanelLucky&) {}, {"Frame/lunPan", "Frame/lunPan/item1", "Frame/BtnGet"}, rects, frame);
   if (!frame) return;
   const Rect wheel = rects.at("Frame/lunPan");
   EXPECT_FALSE(Near(At(*frame, rects.at("Frame/lunPan/item1"), 0.5f, 0.5f), At(*frame, wheel, 0.5f, 0.75f), 6)) << "a prize icon";

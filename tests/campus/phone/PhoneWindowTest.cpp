@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -14,8 +11,6 @@
 #include "core/rules/ToolsUtil.h"
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
-#include "engine/assets/ImageDecode.h"
-#include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/core/GameWindowApp.h"
@@ -31,7 +26,7 @@ using testing::Near;
 
 // Opens the game's window on the shipped content with a role in slot 1, lets `open` show a
 // screen, takes a screenshot after a second and a half, and hands the frame and the rects of
-// the named widgets to `check`. A copy of the picture stays under the build folder.
+// the named widgets to `check`. The picture stays as screenshots/<name>.png.
 void Shoot(const std::string& name, const std::function<engine::GameObject*(engine::App&)>& open,
            const std::vector<std::string>& widgets,
            const std::function<void(const engine::ImageData&, const std::map<std::string, Rect>&)>& check) {
@@ -39,7 +34,6 @@ void Shoot(const std::string& name, const std::function<engine::GameObject*(engi
   testing::GameWindowApp game;
   ASSERT_TRUE(game.ok()) << game.error();
   engine::App& app = game.app();
-  auto& window = game.window();
   GameManager::Instance().CurrentRoleId = 1;
   RoleInfo role;
   role.FirstName = "林";
@@ -60,16 +54,7 @@ void Shoot(const std::string& name, const std::function<engine::GameObject*(engi
     ASSERT_NE(o, nullptr) << path;
     rects[path] = o->transform().worldRect();
   }
-  const std::filesystem::path shot = game.dir() / (name + ".png");
-  window.ScreenshotAfter(1.5, shot.string());
-  app.Run();
-  ASSERT_TRUE(window.screenshotResult());
-  ASSERT_EQ(*window.screenshotResult(), "");
-  const std::filesystem::path keep = std::filesystem::path(UNIVERSITY_BINARY).parent_path() / "screenshots";
-  std::filesystem::create_directories(keep);
-  std::filesystem::copy_file(shot, keep / (name + ".png"), std::filesystem::copy_options::overwrite_existing);
-  std::ifstream in(shot, std::ios::binary);
-  const auto frame = engine::DecodeImage(std::string(std::istreambuf_iterator<char>(in), {}));
+  const auto frame = game.Shoot(name, 1.5);
   ASSERT_TRUE(frame);
   check(*frame, rects);
 }

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "campus/summer/PanelDaGongCal.h"
@@ -13,8 +10,6 @@
 #include "core/rules/ToolsUtil.h"
 #include "core/state/FileSaveConstKey.h"
 #include "engine/app/App.h"
-#include "engine/assets/ImageDecode.h"
-#include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/core/GameWindowApp.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -22,7 +17,6 @@
 namespace Veltric {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::testing::PixelAt;
 using engine::testing::Rgb;
 using K = FileSaveConstKey;
@@ -38,7 +32,7 @@ struct Screen {
 void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
 
 // A status sheet and a settlement in the game's window: their pictures and Chinese text show.
-// The frames are kept under build/debug/screenshots/ for a look.
+// The frames are kept as screenshots/summer_<screen>.png for a look.
 class SummerWindowTest : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(SummerWindowTest, ShowsPictureAndText) {
@@ -47,8 +41,6 @@ TEST_P(SummerWindowTest, ShowsPictureAndText) {
   testing::GameWindowApp game;
   ASSERT_TRUE(game.ok()) << game.error();
   engine::App& app = game.app();
-  auto& window = game.window();
-  const fs::path& dir = game.dir();
   GameManager::Instance().CurrentRoleId = 1;
   RoleInfo role;
   role.FirstName = "林";
@@ -66,18 +58,8 @@ TEST_P(SummerWindowTest, ShowsPictureAndText) {
   ToolsUtil::SaveData(K::save_keyEventAllDone, std::vector<int>{31014});
   screen.open(app.Service<engine::PanelManager>());
 
-  fs::path shot = dir / "frame.png";
-  window.ScreenshotAfter(1.0, shot.string());
-  app.Run();
-  ASSERT_TRUE(window.screenshotResult());
-  ASSERT_EQ(*window.screenshotResult(), "");
-  std::ifstream in(shot, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto frame = engine::DecodeImage(bytes);
+  const auto frame = game.Shoot("summer_" + std::string(screen.name), 1.0);
   ASSERT_TRUE(frame);
-  const fs::path kept = fs::path(UNIVERSITY_SOURCE_DIR) / "build" / "debug" / "screenshots";
-  fs::create_directories(kept);
-  fs::copy_file(shot, kept / ("summer_" + std::string(screen.name) + ".png"), fs::copy_options::overwrite_existing);
 
   int ground = 0, ink = 0;
   for (int y = screen.y0; y < screen.y1; ++y)

@@ -1,25 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-
-#include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
 #include "engine/app/App.h"
-#include "engine/assets/ImageDecode.h"
-#include "engine/render/WindowService.h"
-#include "engine/ui/UiRoot.h"
+#include "tests/core/GameWindowApp.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace Veltric {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::testing::PixelAt;
 using engine::testing::Rgb;
 
@@ -34,20 +22,11 @@ int Count(const engine::ImageData& frame, engine::Rect r, Pred pred) {
 }
 
 // The real layouts in the game's window: a type-2 toast, then an alert over it, both in Chinese.
-// UNIVERSITY_KEEP_SCREENSHOT=<file> keeps the frame for a look.
 TEST(PopupsWindowTest, AnAlertOverAToastShowsBothWithChineseText) {
   if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
-  engine::testing::UseSoftwareGl();
-  fs::path dir = fs::temp_directory_path() / ("popups-window-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  engine::AppOptions options;
-  options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-  options.dataDir = dir.string();
-  engine::App app(options);
-  GameSetup::Prepare(app);
-  auto& window = app.Service<engine::WindowService>();
-  std::string error;
-  ASSERT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
+  testing::GameWindowApp game;
+  ASSERT_TRUE(game.ok()) << game.error();
+  engine::App& app = game.app();
 
   ToolsUtil::ShowLowTip("获得了一本《高等数学》，知识+5", 2);
   ToolsUtil::ShowConfirm("确定要退出游戏吗？", true);
@@ -60,14 +39,8 @@ TEST(PopupsWindowTest, AnAlertOverAToastShowsBothWithChineseText) {
     toast = rectOf("UIRoot/Pop/PanelToast/bg2");
     toastText = rectOf("UIRoot/Pop/PanelToast/bg2/TxtTip2");
   });
-  fs::path shot = dir / "frame.png";
-  window.ScreenshotAfter(1.5, shot.string());
-  app.Run();
-  ASSERT_TRUE(window.screenshotResult());
-  ASSERT_EQ(*window.screenshotResult(), "");
-  auto frame = engine::testing::ReadPngFile(shot);
+  const auto frame = game.Shoot("popups", 1.5);
   ASSERT_TRUE(frame);
-  if (const char* keep = std::getenv("UNIVERSITY_KEEP_SCREENSHOT")) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
 
   // The dialog on top in its own cream colour, with dark glyph strokes in its message.
   Rgb corner = PixelAt(*frame, static_cast<int>(alertFrame.x + 8), static_cast<int>(alertFrame.y + alertFrame.height - 8));
@@ -84,9 +57,6 @@ TEST(PopupsWindowTest, AnAlertOverAToastShowsBothWithChineseText) {
   engine::Rect textBeside{toastText.x, toastText.y, alertFrame.x - toastText.x - 4, toastText.height};
   auto ink = [](Rgb c) { return c.r < 60; };
   EXPECT_GT(Count(*frame, textBeside, ink), 50);
-
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 }  // namespace

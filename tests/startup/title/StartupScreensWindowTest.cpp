@@ -3,16 +3,14 @@
 // run through CTest) for a reviewer to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 
-#include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/EventsStartup.h"
 #include "core/state/GameManager.h"
 #include "engine/app/App.h"
-#include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UiRoot.h"
 #include "startup/boot/StartupComponents.h"
@@ -21,49 +19,31 @@
 #include "startup/rolecreate/PanelRoleCreate.h"
 #include "startup/settings/PanelSetting.h"
 #include "startup/title/PanelLogin.h"
+#include "tests/core/GameWindowApp.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/engine/save/TempDir.h"
 
 namespace Veltric {
 namespace {
-
-namespace fs = std::filesystem;
 
 class StartupScreensWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display (DISPLAY unset and no Xvfb): window test skipped";
-    engine::testing::UseSoftwareGl();
-    engine::AppOptions options;
-    options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-    options.dataDir = temp.path().string();
-    app = std::make_unique<engine::App>(options);
-    GameSetup::Prepare(*app);
-    RegisterStartupComponents();
-    ASSERT_TRUE(GameSetup::LoadTables(*app));
+    game = std::make_unique<testing::GameWindowApp>([](engine::App&) { RegisterStartupComponents(); });
+    ASSERT_TRUE(game->ok()) << game->error();
     HttpManager::Instance().SetTransport([](const std::string&, HttpManager::Done) {});  // no server here
-    std::string error;
-    ASSERT_TRUE(app->Service<engine::WindowService>().Open({"大学生活", 1280, 720}, error)) << error;
   }
 
-  engine::PanelManager& panels() { return app->Service<engine::PanelManager>(); }
+  engine::PanelManager& panels() { return game->app().Service<engine::PanelManager>(); }
 
-  // Draws a few frames, writes screenshots/<name>.png and checks it is a picture, not a block.
+  // Draws a few frames, keeps screenshots/<name>.png and checks it is a picture, not a block.
   void Shoot(const std::string& name) {
-    fs::create_directories("screenshots");
-    const fs::path shot = fs::path("screenshots") / (name + ".png");
-    auto& window = app->Service<engine::WindowService>();
-    window.ScreenshotAfter(1.5, shot.string());
-    app->Run();
-    ASSERT_TRUE(window.screenshotResult());
-    ASSERT_EQ(*window.screenshotResult(), "");
-    auto frame = engine::testing::ReadPngFile(shot);
+    const auto frame = game->Shoot(name, 1.5);
     ASSERT_TRUE(frame);
     EXPECT_GT(engine::testing::DistinctColours(*frame), 60u) << name << " looks flat";
   }
 
-  engine::testing::TempDir temp;
-  std::unique_ptr<engine::App> app;
+  std::unique_ptr<testing::GameWindowApp> game;
 };
 
 TEST_F(StartupScreensWindowTest, TitleScreenWithAFilledSlot) {
@@ -114,7 +94,7 @@ TEST_F(StartupScreensWindowTest, RoleCreationPageTwo) {
   GameManager::Instance().IsProdect = false;  // accepts the empty names of this picture
   ASSERT_TRUE(panels().Open<PanelRoleCreate>(PanelRoleCreateData{}, engine::PanelManager::kCommon));
   panels().Get<PanelRoleCreate>()->OnClickNext();
-  app->bus().Send(EventTeZiItemSelect{2});  // a chosen card shows its description and the lock
+  game->app().bus().Send(EventTeZiItemSelect{2});  // a chosen card shows its description and the lock
   Shoot("rolecreate_page2");
 }
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/GameSetup.h"
@@ -10,8 +7,6 @@
 #include "core/ui/CamerShake.h"
 #include "core/state/GameManager.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/assets/ImageDecode.h"
-#include "engine/render/WindowService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UiRoot.h"
@@ -37,7 +32,6 @@ TEST(PanelTalkWindow, ADialogueLineShowsThePortraitTheSpeakersNameAndChineseText
   testing::GameWindowApp game;
   ASSERT_TRUE(game.ok()) << game.error();
   engine::App& app = game.app();
-  auto& window = game.window();
   auto* service = app.scene().Create("StartGame")->AddComponent<MonoGloalEventHandle>();
   app.Service<engine::UiRoot>().common()->AddComponent<CamerShake>();
 
@@ -71,13 +65,7 @@ TEST(PanelTalkWindow, ADialogueLineShowsThePortraitTheSpeakersNameAndChineseText
   const Rect name = rectOf("GoContent/Box/NameRight/TxtRightName"), text = rectOf("GoContent/Box/CurrText");
   const Rect toggle = rectOf("GoContent/ToggleSkip"), box = rectOf("GoContent/Box");
   const Rect checkFrame = rectOf("GoContent/ToggleSkip/CheckFrame"), leftPlate = rectOf("GoContent/Box/NameLeft");
-  const std::filesystem::path shot = game.dir() / "talk.png";
-  window.ScreenshotAfter(2.0, shot.string());
-  app.Run();
-  ASSERT_TRUE(window.screenshotResult());
-  ASSERT_EQ(*window.screenshotResult(), "");
-  std::ifstream in(shot, std::ios::binary);
-  const auto frame = engine::DecodeImage(std::string(std::istreambuf_iterator<char>(in), {}));
+  const auto frame = game.Shoot("talk", 2.0);
   ASSERT_TRUE(frame);
 
   // The counsellor's portrait: grey hair on top, the skin of the face below it.

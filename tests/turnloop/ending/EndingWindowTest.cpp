@@ -1,24 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/GameSetup.h"
 #include "core/rules/ToolsUtil.h"
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
 #include "core/ui/CamerShake.h"
 #include "core/ui/ScreenDirectory.h"
-#include "engine/assets/ImageDecode.h"
-#include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UiRoot.h"
+#include "tests/core/GameWindowApp.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/engine/save/TempDir.h"
 #include "tests/turnloop/ScreenshotPixels.h"
 #include "academics/finalexam/FinalTestScore.h"
 #include "turnloop/dialogue/FinnalSpeEvent.h"
@@ -56,26 +51,20 @@ double RedShare(const engine::ImageData& frame, const Rect& r) {
   return total ? static_cast<double>(red) / total : 0;
 }
 
-// Opens a screen in the game's window, takes a picture after two seconds and keeps a copy
-// under build/screens for a person to look at.
+// Opens a screen in the game's window and takes a picture after two seconds, kept as
+// screenshots/<name>.png for a person to look at.
 class EndingWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!engine::testing::HaveDisplay()) GTEST_SKIP() << "no display: window test skipped";
-    engine::testing::UseSoftwareGl();
   }
 
   std::optional<engine::ImageData> Shoot(const char* layout, const char* name, const std::vector<std::string>& paths,
                                          std::map<std::string, Rect>& rects) {
-    engine::AppOptions options;
-    options.assetsDir = std::string(UNIVERSITY_SOURCE_DIR) + "/assets";
-    options.dataDir = temp.path().string();
-    engine::App app(options);
-    auto& window = app.Service<engine::WindowService>();
-    std::string error;
-    EXPECT_TRUE(window.Open({"大学生活", 1280, 720}, error)) << error;
-    GameSetup::Prepare(app);
-    EXPECT_TRUE(GameSetup::LoadTables(app));
+    testing::GameWindowApp game;
+    EXPECT_TRUE(game.ok()) << game.error();
+    if (!game.ok()) return std::nullopt;
+    engine::App& app = game.app();
     app.scene().Create("StartGame")->AddComponent<MonoGloalEventHandle>();
     app.Service<engine::UiRoot>().common()->AddComponent<CamerShake>();
     GameManager::Instance().CurrentRoleId = 1;
@@ -102,21 +91,8 @@ class EndingWindow : public ::testing::Test {
       EXPECT_NE(o, nullptr) << p;
       if (o) rects[p] = o->transform().worldRect();
     }
-    const std::filesystem::path shot = temp.path() / (std::string(name) + ".png");
-    window.ScreenshotAfter(2.0, shot.string());
-    app.Run();
-    EXPECT_TRUE(window.screenshotResult() && *window.screenshotResult() == "");
-    std::ifstream in(shot, std::ios::binary);
-    auto frame = engine::DecodeImage(std::string(std::istreambuf_iterator<char>(in), {}));
-    const std::filesystem::path keep = std::filesystem::path(UNIVERSITY_SOURCE_DIR) / "build" / "screens";
-    std::error_code ignored;
-    std::filesystem::create_directories(keep, ignored);
-    std::filesystem::copy_file(shot, keep / shot.filename(), std::filesystem::copy_options::overwrite_existing, ignored);
-    if (!frame) return std::nullopt;
-    return *frame;
+    return game.Shoot(name, 2.0);
   }
-
-  engine::testing::TempDir temp;
 };
 
 TEST_F(EndingWindow, TheGraduationReportShowsTheGraduateOnItsCertificate) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -11,8 +8,6 @@
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
 #include "core/ui/CamerShake.h"
-#include "engine/assets/ImageDecode.h"
-#include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UiRoot.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -38,7 +33,6 @@ TEST(PanelLobbyWindow, FreeTimeShowsTheDormTheRoleTheBatteryAndThePlaces) {
   testing::GameWindowApp game;
   ASSERT_TRUE(game.ok()) << game.error();
   engine::App& app = game.app();
-  auto& window = game.window();
   app.scene().Create("StartGame")->AddComponent<MonoGloalEventHandle>();
   app.Service<engine::UiRoot>().common()->AddComponent<CamerShake>();
 
@@ -72,17 +66,8 @@ TEST(PanelLobbyWindow, FreeTimeShowsTheDormTheRoleTheBatteryAndThePlaces) {
     rects[path] = hub->Find(path)->transform().worldRect();
   auto rectOf = [&](const char* path) { return rects.at(path); };
 
-  const std::filesystem::path shot = game.dir() / "hub.png";
-  window.ScreenshotAfter(2.0, shot.string());
-  app.Run();
-  ASSERT_TRUE(window.screenshotResult());
-  ASSERT_EQ(*window.screenshotResult(), "");
-  std::ifstream in(shot, std::ios::binary);
-  const auto frame = engine::DecodeImage(std::string(std::istreambuf_iterator<char>(in), {}));
+  const auto frame = game.Shoot("hub", 2.0);
   ASSERT_TRUE(frame);
-  // A copy for a person to look at.
-  if (const char* keep = std::getenv("UNIVERSITY_KEEP_SHOT"))
-    std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
 
   // The dorm background in the middle of the screen is not a flat placeholder.
   const Rect screen = rectOf("maskbg");

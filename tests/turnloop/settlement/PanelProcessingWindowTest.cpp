@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/GameSetup.h"
@@ -11,9 +7,7 @@
 #include "core/state/FileSaveConstKey.h"
 #include "core/state/GameManager.h"
 #include "core/state/GameTypeStaue.h"
-#include "engine/assets/ImageDecode.h"
 #include "engine/random/ScriptedRandom.h"
-#include "engine/render/WindowService.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/turnloop/ScreenshotPixels.h"
@@ -47,7 +41,6 @@ TEST(PanelProcessingWindow, TheFinishedReportShowsItsLinesTheBarAndTheContinueBu
   testing::GameWindowApp game;
   ASSERT_TRUE(game.ok()) << game.error();
   engine::App& app = game.app();
-  auto& window = game.window();
 
   GameManager& gm = GameManager::Instance();
   gm.CurrentRoleId = 1;
@@ -86,15 +79,7 @@ TEST(PanelProcessingWindow, TheFinishedReportShowsItsLinesTheBarAndTheContinueBu
   const Rect button = rectOf("GoWhite"), bar = rectOf("Frame/GoBgProcess");
   const Rect firstRow = rectOf("GoScroll/Viewport"), frameRect = rectOf("Frame");
 
-  const std::filesystem::path shot = game.dir() / "settlement.png";
-  window.ScreenshotAfter(2.6, shot.string());
-  app.Run();
-  ASSERT_TRUE(window.screenshotResult());
-  ASSERT_EQ(*window.screenshotResult(), "");
-  if (const char* keep = std::getenv("UNIVERSITY_KEEP_SCREENSHOT"))
-    std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
-  std::ifstream in(shot, std::ios::binary);
-  const auto frame = engine::DecodeImage(std::string(std::istreambuf_iterator<char>(in), {}));
+  const auto frame = game.Shoot("settlement", 2.6);
   ASSERT_TRUE(frame);
 
   auto at = [&](const Rect& r, float fx, float fy) {
