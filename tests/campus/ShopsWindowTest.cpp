@@ -13,6 +13,7 @@
 #include "core/state/GameManager.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/core/GameWindowApp.h"
+#include "tests/core/TestRoles.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace Veltric {
@@ -25,11 +26,9 @@ class ShopsWindowTest : public ::testing::Test {
     game = std::make_unique<testing::GameWindowApp>();
     ASSERT_TRUE(game->ok()) << game->error();
     GameManager::Instance().CurrentRoleId = 1;
-    RoleInfo role;
+    RoleInfo role = testing::NewRole();
     role.Coins = 2400;
     role.CurrentTurn = 30;
-    role.BagDataList.resize(72);
-    role.equpiList.resize(3);
     ToolsUtil::SaveRole(role);
   }
 

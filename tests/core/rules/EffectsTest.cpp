@@ -9,6 +9,7 @@
 #include "core/state/DayTaskType.h"
 #include "core/state/ShuChongType.h"
 #include "core/state/StatuesType.h"
+#include "tests/core/TestRoles.h"
 #include "tests/core/rules/RulesFixture.h"
 
 namespace Veltric::testing {
@@ -249,9 +250,7 @@ TEST_F(EffectsTest, ExtremeValuesSaturateInsteadOfWrapping) {
   AddTalent(55, 1e30f);
   for (const Case& c : cases) {
     ToolsUtil::DeleteFileById(1);
-    RoleInfo fresh;
-    fresh.BagDataList.resize(72);
-    ToolsUtil::SaveRole(fresh);
+    ToolsUtil::SaveRole(NewRole());
     c.setup();
     c.act();
     EXPECT_EQ(c.read(), c.expected) << c.name;

@@ -7,6 +7,7 @@
 #include "academics/thesis/LunWenData.h"
 #include "campus/summer/LiHuiData.h"
 #include "campus/summer/SummerRecords.h"
+#include "tests/core/TestRoles.h"
 #include "tests/core/rules/RulesFixture.h"
 
 namespace Veltric::testing {
@@ -55,9 +56,7 @@ class RequirementTest : public RulesTest {
     for (const Case& c : cases) {
       ToolsUtil::DeleteFileById(1);
       (void)ToolsUtil::Store().DeleteKey("save_keyPassCount1");
-      RoleInfo role;
-      role.BagDataList.resize(72);
-      ToolsUtil::SaveRole(role);
+      ToolsUtil::SaveRole(NewRole());
       Gm().CurrentClassId = -1;
       Gm().RandomNumEvent = 0;
       c.setup();

@@ -14,6 +14,7 @@
 #include "core/rules/ToolsUtil.h"
 #include "engine/random/Random.h"
 #include "tests/core/GameHarness.h"
+#include "tests/core/TestRoles.h"
 
 namespace Veltric::testing {
 
@@ -26,10 +27,7 @@ class RulesTest : public ::testing::Test {
   void SetUp() override {
     GameManager::Instance().CurrentRoleId = 1;
     engine::Random::Seed(7);
-    RoleInfo role;
-    role.BagDataList.resize(72);
-    role.equpiList.resize(3);
-    ToolsUtil::SaveRole(role);
+    ToolsUtil::SaveRole(NewRole());
     h.app().bus().Listen<EventRoleInfoChange>([this](const EventRoleInfoChange&) { ++roleChanges; });
     h.app().bus().Listen<UpdateLingPaiUI>([this](const UpdateLingPaiUI&) { ++lingPaiChanges; });
     h.app().bus().Listen<EventUpdatePlayerState>([this](const EventUpdatePlayerState&) { ++stateChanges; });

@@ -6,6 +6,7 @@
 
 #include "core/ui/PanelToast.h"
 #include "core/ui/ScreenDirectory.h"
+#include "tests/core/TestRoles.h"
 #include "tests/turnloop/StoryTestSupport.h"
 #include "turnloop/tools/PanelTools.h"
 
@@ -32,11 +33,9 @@ class Tools : public ::testing::TestWithParam<ToolCase> {
     GameSetup::Prepare(h.app());
     ASSERT_TRUE(GameSetup::LoadTables(h.app()));
     GameManager::Instance().CurrentRoleId = 1;
-    RoleInfo role;
+    RoleInfo role = NewRole();
     role.CurrentTurn = 10;
     role.CurrentMonth = 1;
-    role.BagDataList.resize(72);
-    role.equpiList.resize(3);
     ToolsUtil::SaveRole(role);
   }
   engine::PanelManager& panels() { return h.app().Service<engine::PanelManager>(); }
