@@ -19,6 +19,7 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/PanelManager.h"
 #include "engine/ui/UiRoot.h"
+#include "tests/core/TestRoles.h"
 #include "turnloop/dialogue/PanelTalk.h"
 #include "turnloop/story/MonoGloalEventHandle.h"
 
@@ -160,17 +161,11 @@ class StoryTest : public ::testing::Test {
     service = h.app().scene().Create("StartGame")->AddComponent<MonoGloalEventHandle>();
     h.app().Service<engine::UiRoot>().common()->AddComponent<CamerShake>();
     Gm().CurrentRoleId = 1;
-    RoleInfo role;
-    role.FirstName = "林";
-    role.LastName = "小满";
-    role.UniversityName = "江城";
-    role.XueYuan = "文学院";
+    RoleInfo role = SampleStudent();
     role.CurrentTurn = 1;
     role.CurrentXueQi = 1;
     role.CurrentMonth = 9;
     role.CurrentDays = 1;
-    role.BagDataList.resize(72);
-    role.equpiList.resize(3);
     ToolsUtil::SaveRole(role);
   }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/PanelManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/core/GameWindowApp.h"
+#include "tests/core/TestRoles.h"
 #include "tests/turnloop/ScreenshotPixels.h"
 
 namespace Veltric {
@@ -36,16 +37,12 @@ TEST(FinalExamWindow, TheShootingGameInPlayShowsTargetsPencilsAndTheScoreBar) {
 
   GameManager& gm = GameManager::Instance();
   gm.CurrentRoleId = 1;
-  RoleInfo role;
-  role.FirstName = "林";
-  role.LastName = "小满";
+  RoleInfo role = testing::SampleStudent();
   role.CurrentTurn = 20;
   role.KnowLedge = role.Logic = role.Memorization = role.Expression = role.Emotion = 400;
   role.TeZiList = {33, 35, 30};
   role.CurrentCourse = {{gm.courseElectiveData[0].ID, 640, 0, 0}, {gm.courseElectiveData[1].ID, 300, 0, 0},
                         {gm.courseElectiveData[2].ID, 200, 0, 0}};
-  role.BagDataList.resize(72);
-  role.equpiList.resize(3);
   ToolsUtil::SaveRole(role);
   auto opened = app.Service<engine::PanelManager>().Open<PanelFinalTest>(PanelFinalTestData{}, engine::PanelManager::kCommon);
   ASSERT_TRUE(opened) << opened.status().message();

@@ -14,6 +14,7 @@
 #include "engine/ui/PanelManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/core/GameWindowApp.h"
+#include "tests/core/TestRoles.h"
 #include "tests/turnloop/ScreenshotPixels.h"
 
 namespace Veltric {
@@ -41,11 +42,7 @@ void Shoot(const std::string& name, const std::function<void(P&)>& prepare, cons
   ASSERT_TRUE(game.ok()) << game.error();
   engine::App& app = game.app();
   GameManager::Instance().CurrentRoleId = 1;
-  RoleInfo role;
-  role.FirstName = "林";
-  role.LastName = "小满";
-  role.UniversityName = "江城";
-  role.XueYuan = "文学院";
+  RoleInfo role = testing::SampleStudent();
   role.BirtyMonth = 5;
   role.BirtyDay = 20;
   role.KnowLedge = 250;
@@ -54,8 +51,6 @@ void Shoot(const std::string& name, const std::function<void(P&)>& prepare, cons
   role.Expression = 90;
   role.Memorization = 600;
   role.Coins = 2000;
-  role.BagDataList.resize(72);
-  role.equpiList.resize(3);
   const int items[][2] = {{20, 2}, {21, 3}, {10, 1}, {30, 1}, {85, 0}, {53, 1}, {22, 4}, {31, 1}, {50, 0}, {86, 1}};
   for (size_t i = 0; i < std::size(items); ++i) role.BagDataList[i] = Piece(items[i][0], items[i][1]);
   role.equpiList[0] = Piece(3, 2);

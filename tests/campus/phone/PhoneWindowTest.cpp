@@ -14,6 +14,7 @@
 #include "engine/ui/PanelManager.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/core/GameWindowApp.h"
+#include "tests/core/TestRoles.h"
 #include "tests/turnloop/ScreenshotPixels.h"
 
 namespace Veltric {
@@ -35,14 +36,8 @@ void Shoot(const std::string& name, const std::function<engine::GameObject*(engi
   ASSERT_TRUE(game.ok()) << game.error();
   engine::App& app = game.app();
   GameManager::Instance().CurrentRoleId = 1;
-  RoleInfo role;
-  role.FirstName = "林";
-  role.LastName = "小满";
-  role.UniversityName = "江城";
-  role.XueYuan = "文学院";
+  RoleInfo role = testing::SampleStudent();
   role.CurrentTurn = 12;
-  role.BagDataList.resize(72);
-  role.equpiList.resize(3);
   ToolsUtil::SaveRole(role);
   ToolsUtil::SaveData(FileSaveConstKey::save_keyHaoGanDuNpc, std::map<int, int>{{101, 40}, {102, 25}});
   engine::GameObject* root = open(app);

@@ -12,6 +12,7 @@
 #include "engine/app/App.h"
 #include "engine/ui/PanelManager.h"
 #include "tests/core/GameWindowApp.h"
+#include "tests/core/TestRoles.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace Veltric {
@@ -42,17 +43,13 @@ TEST_P(SummerWindowTest, ShowsPictureAndText) {
   ASSERT_TRUE(game.ok()) << game.error();
   engine::App& app = game.app();
   GameManager::Instance().CurrentRoleId = 1;
-  RoleInfo role;
-  role.FirstName = "林";
-  role.LastName = "小满";
+  RoleInfo role = testing::SampleStudent();
   role.CurrentTurn = 24;
   role.Emotion = 120;
   role.Expression = 90;
   role.KnowLedge = 200;
   role.Logic = 150;
   role.Memorization = 80;
-  role.BagDataList.resize(72);
-  role.equpiList.resize(3);
   ToolsUtil::SaveRole(role);
   ToolsUtil::SaveData(K::save_keySumerrHuoGuoDian, HuoGuoDianData{180, 75, 52000, 2, 3.8f, 4, 1, 352000, 1});
   ToolsUtil::SaveData(K::save_keyEventAllDone, std::vector<int>{31014});

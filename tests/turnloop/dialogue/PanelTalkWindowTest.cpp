@@ -13,6 +13,7 @@
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/turnloop/ScreenshotPixels.h"
 #include "tests/core/GameWindowApp.h"
+#include "tests/core/TestRoles.h"
 #include "turnloop/dialogue/PanelTalk.h"
 #include "turnloop/story/MonoGloalEventHandle.h"
 
@@ -37,14 +38,7 @@ TEST(PanelTalkWindow, ADialogueLineShowsThePortraitTheSpeakersNameAndChineseText
 
   GameManager& gm = GameManager::Instance();
   gm.CurrentRoleId = 1;
-  RoleInfo role;
-  role.FirstName = "林";
-  role.LastName = "小满";
-  role.UniversityName = "江城";
-  role.XueYuan = "文学院";
-  role.BagDataList.resize(72);
-  role.equpiList.resize(3);
-  ToolsUtil::SaveRole(role);
+  ToolsUtil::SaveRole(testing::SampleStudent());
   // The hub's background, under the dialogue.
   auto& ui = app.Service<engine::UiRoot>();
   engine::GameObject* backdrop = app.scene().Create("Backdrop", ui.common());

@@ -8,6 +8,7 @@
 #include "academics/finalexam/FinalTestScore.h"
 #include "startup/boot/ScreenRoutes.h"
 #include "startup/title/PanelLogin.h"
+#include "tests/core/TestRoles.h"
 #include "tests/turnloop/StoryTestSupport.h"
 #include "turnloop/ending/PanelFinalCal.h"
 #include "turnloop/ending/PanelGameEnd.h"
@@ -29,9 +30,7 @@ class EndingTest : public ::testing::Test {
       ASSERT_TRUE(opened) << opened.status().message();
     };
     Gm().CurrentRoleId = 1;
-    RoleInfo role;
-    role.FirstName = "林";
-    role.LastName = "小满";
+    RoleInfo role = SampleStudent();
     role.UniversityName = "星河";
     role.XueYuan = "计算机";
     role.roleHead = "c_0";
@@ -40,8 +39,6 @@ class EndingTest : public ::testing::Test {
     role.CurrentMonth = 6;
     role.CurrentDays = 2;
     role.GameTypeStaues = 5;
-    role.BagDataList.resize(72);
-    role.equpiList.resize(3);
     ToolsUtil::SaveRole(role);
   }
 

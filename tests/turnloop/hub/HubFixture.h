@@ -8,6 +8,7 @@
 #include "academics/lessons/CoursePro.h"
 #include "academics/lessons/PanelClass.h"
 #include "academics/lessons/PanelClassData.h"
+#include "tests/core/TestRoles.h"
 #include "tests/turnloop/StoryTestSupport.h"
 #include "turnloop/hub/PanelLobby.h"
 
@@ -27,9 +28,7 @@ class HubTest : public ::testing::Test {
     ASSERT_TRUE(GameSetup::LoadTables(h.app()));
     h.app().Service<engine::UiRoot>().common()->AddComponent<CamerShake>();
     Gm().CurrentRoleId = 1;
-    RoleInfo role;
-    role.FirstName = "林";
-    role.LastName = "小满";
+    RoleInfo role = SampleStudent();
     role.roleHead = "c_0";
     role.CurrentTurn = 2;
     role.CurrentXueQi = 1;
@@ -39,8 +38,6 @@ class HubTest : public ::testing::Test {
     role.Pressure = 20;
     role.Fatigue = 10;
     role.Coins = 2000;
-    role.BagDataList.resize(72);
-    role.equpiList.resize(3);
     ToolsUtil::SaveRole(role);
   }
 

@@ -13,6 +13,7 @@
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/turnloop/ScreenshotPixels.h"
 #include "tests/core/GameWindowApp.h"
+#include "tests/core/TestRoles.h"
 #include "turnloop/hub/PanelLobby.h"
 #include "turnloop/story/MonoGloalEventHandle.h"
 
@@ -37,9 +38,7 @@ TEST(PanelLobbyWindow, FreeTimeShowsTheDormTheRoleTheBatteryAndThePlaces) {
   app.Service<engine::UiRoot>().common()->AddComponent<CamerShake>();
 
   GameManager::Instance().CurrentRoleId = 1;
-  RoleInfo role;
-  role.FirstName = "林";
-  role.LastName = "小满";
+  RoleInfo role = testing::SampleStudent();
   role.roleHead = "c_0";
   role.Coins = 2000;
   role.Motivation = 60;
@@ -51,8 +50,6 @@ TEST(PanelLobbyWindow, FreeTimeShowsTheDormTheRoleTheBatteryAndThePlaces) {
   role.CurrentDays = 2;
   role.GameTypeStaues = 3;
   role.LingPai = 3;
-  role.BagDataList.resize(72);
-  role.equpiList.resize(3);
   ToolsUtil::SaveRole(role);
   ToolsUtil::SaveData(FileSaveConstKey::save_keyPlayerStatues, std::map<int, int>{{2, 2}, {6, 1}});
   auto opened = app.Service<engine::PanelManager>().Open<PanelLobby>(std::any{}, engine::PanelManager::kCommon);

@@ -12,6 +12,7 @@
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/turnloop/ScreenshotPixels.h"
 #include "tests/core/GameWindowApp.h"
+#include "tests/core/TestRoles.h"
 #include "turnloop/settlement/PanelProcessing.h"
 
 namespace Veltric {
@@ -48,17 +49,13 @@ TEST(PanelProcessingWindow, TheFinishedReportShowsItsLinesTheBarAndTheContinueBu
   talent.ID = 36;
   talent.values = -10;
   gm.talentList.push_back(talent);
-  RoleInfo role;
-  role.FirstName = "林";
-  role.LastName = "小满";
+  RoleInfo role = testing::SampleStudent();
   role.CurrentTurn = 1;
   role.CurrentXueQi = 1;
   role.CurrentMonth = 9;
   role.Coins = 1000;
   role.TeZiList = {36};
   role.GameTypeStaues = static_cast<int>(GameTypeStaue::GamIng);
-  role.BagDataList.resize(72);
-  role.equpiList.resize(3);
   ToolsUtil::SaveRole(role);
   ToolsUtil::SaveData(K::save_KeyRoleDaiKuanTurn, -5);
   ToolsUtil::SaveData(K::save_KeyRoleHuanKCount, 2);
