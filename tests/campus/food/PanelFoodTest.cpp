@@ -15,6 +15,7 @@
 #include "startup/net/HttpManager.h"
 #include "startup/settings/GameSettings.h"
 #include "tests/campus/ShopsFixture.h"
+#include "tests/startup/ads/VideoRoad.h"
 
 namespace Veltric::testing {
 namespace {
@@ -112,18 +113,13 @@ class VideoMeal : public PanelFoodTest, public ::testing::WithParamInterface<Lat
   void SetUp() override {
     PanelFoodTest::SetUp();
     Gm().IsProdect = true;
-    ASSERT_TRUE(h.app().Service<GameSettings>().Load());
-    auto& http = h.app().Service<HttpManager>();
-    http.serverUrl = "http://127.0.0.1:8765";
-    http.SetTransport([this](const std::string& url, HttpManager::Done done) {
+    ASSERT_NO_FATAL_FAILURE(testing::StartVideoRoad(h, false, [this](const std::string& url, HttpManager::Done done) {
       reports.push_back(url.substr(21, url.find('?') - 21));
       done({.status = 200, .body = R"({"errno":1,"data":{}})"});
-    });
-    VideoManager::Instance().initSDK();
-    ASSERT_TRUE(h.RunUntil([&] { return ads().HasAutoLoadedAd(RewardVideo::mPlacementId_rewardvideo_all); }, 1));
+    }));
     ads().behaviour.videoSeconds = 3;
   }
-  sdk::LocalAdsProvider& ads() { return dynamic_cast<sdk::LocalAdsProvider&>(h.app().Service<sdk::Ads>().provider()); }
+  sdk::LocalAdsProvider& ads() { return testing::LocalAds(h.app()); }
   std::vector<std::string> reports;
 };
 

@@ -20,6 +20,7 @@
 #include "startup/net/HttpManager.h"
 #include "startup/settings/GameSettings.h"
 #include "tests/campus/summer/SummerFixture.h"
+#include "tests/startup/ads/VideoRoad.h"
 
 namespace Veltric::testing {
 namespace {
@@ -238,22 +239,16 @@ class SettlementPresses : public SummerTest, public ::testing::WithParamInterfac
   void SetUp() override {
     SummerTest::SetUp();
     Gm().IsProdect = true;
-    ASSERT_TRUE(h.app().Service<GameSettings>().Load());
-    ads().behaviour.manual = true;
-    auto& http = h.app().Service<HttpManager>();
-    http.serverUrl = "http://127.0.0.1:8765";
     // Click reports wait for a "release" press: the video is pending until then.
-    http.SetTransport([this](const std::string& url, HttpManager::Done done) {
+    ASSERT_NO_FATAL_FAILURE(testing::StartVideoRoad(h, true, [this](const std::string& url, HttpManager::Done done) {
       if (url.find("/v1/ad/behavior/click") != std::string::npos) {
         held.push_back(std::move(done));
         return;
       }
       done({.status = 200, .body = R"({"errno":1,"data":{}})"});
-    });
-    VideoManager::Instance().initSDK();
-    ASSERT_TRUE(h.RunUntil([&] { return ads().HasAutoLoadedAd(RewardVideo::mPlacementId_rewardvideo_all); }, 1));
+    }));
   }
-  sdk::LocalAdsProvider& ads() { return dynamic_cast<sdk::LocalAdsProvider&>(h.app().Service<sdk::Ads>().provider()); }
+  sdk::LocalAdsProvider& ads() { return testing::LocalAds(h.app()); }
   void Release() {
     std::vector<HttpManager::Done> answers = std::move(held);
     held.clear();

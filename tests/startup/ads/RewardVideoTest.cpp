@@ -16,6 +16,7 @@
 #include "startup/ads/VideoManager.h"
 #include "startup/settings/GameSettings.h"
 #include "tests/core/GameHarness.h"
+#include "tests/startup/ads/VideoRoad.h"
 
 namespace Veltric {
 namespace {
@@ -39,23 +40,17 @@ struct AdsRoad : ::testing::Test {
   std::vector<std::string> trace;
   Server server = Server::Accepts;
 
-  sdk::LocalAdsProvider& ads() { return dynamic_cast<sdk::LocalAdsProvider&>(h.app().Service<sdk::Ads>().provider()); }
+  sdk::LocalAdsProvider& ads() { return testing::LocalAds(h.app()); }
 
   void SetUp() override {
-    ASSERT_TRUE(h.app().Service<GameSettings>().Load());
-    ads().behaviour.manual = true;
-    auto& http = h.app().Service<HttpManager>();
-    http.serverUrl = "http://127.0.0.1:8765";
-    http.SetTransport([this](const std::string& url, HttpManager::Done done) {
+    h.app().bus().Listen<EventVideoError>([this](const EventVideoError&) { trace.push_back("videoError"); });
+    ASSERT_NO_FATAL_FAILURE(testing::StartVideoRoad(h, true, [this](const std::string& url, HttpManager::Done done) {
       std::string path = url.substr(21, url.find('?') - 21);
       std::string kind = path == "/v1/ad/behavior/click" ? "click" : path == "/v1/ad/behavior/reward" ? "reward" : path;
       std::string position = url.substr(url.rfind("position=") + 9);
       trace.push_back(kind + " " + position);
       done({.status = 200, .body = server == Server::Accepts ? R"({"errno":1,"data":{}})" : R"({"errno":0,"msg":"今日次数已用完"})"});
-    });
-    h.app().bus().Listen<EventVideoError>([this](const EventVideoError&) { trace.push_back("videoError"); });
-    VideoManager::Instance().initSDK();
-    ASSERT_TRUE(h.RunUntil([&] { return ads().HasAutoLoadedAd(RewardVideo::mPlacementId_rewardvideo_all); }, 1));
+    }));
   }
   BackFunc Reward() {
     return [this] { trace.push_back("callback"); };

@@ -19,6 +19,7 @@
 #include "startup/net/HttpManager.h"
 #include "startup/settings/GameSettings.h"
 #include "campus/shops/PanelBook.h"
+#include "tests/startup/ads/VideoRoad.h"
 #include "tests/turnloop/dialogue/TalkFixture.h"
 #include "turnloop/dialogue/FinnalSpeEvent.h"
 
@@ -132,19 +133,13 @@ class VideoGate : public Commands {
  protected:
   void SetUp() override {
     Commands::SetUp();
-    ASSERT_TRUE(h.app().Service<GameSettings>().Load());
-    ads().behaviour.manual = true;
-    auto& http = h.app().Service<HttpManager>();
-    http.serverUrl = "http://127.0.0.1:8765";
-    http.SetTransport([this](const std::string& url, HttpManager::Done done) {
+    ASSERT_NO_FATAL_FAILURE(testing::StartVideoRoad(h, true, [this](const std::string& url, HttpManager::Done done) {
       if (url.find("/v1/ad/behavior/click") != std::string::npos)
         clicks.push_back(url.substr(url.rfind("position=") + 9));
       done({.status = 200, .body = R"({"errno":1,"data":{}})"});
-    });
-    VideoManager::Instance().initSDK();
-    ASSERT_TRUE(h.RunUntil([&] { return ads().HasAutoLoadedAd(RewardVideo::mPlacementId_rewardvideo_all); }, 1));
+    }));
   }
-  sdk::LocalAdsProvider& ads() { return dynamic_cast<sdk::LocalAdsProvider&>(h.app().Service<sdk::Ads>().provider()); }
+  sdk::LocalAdsProvider& ads() { return testing::LocalAds(h.app()); }
   std::vector<std::string> clicks;  // the reason of each offer, as reported to the server
   static std::string Reason(const std::string& text) { return engine::text::PercentEncode(text); }
 };
